@@ -1,0 +1,145 @@
+// The host: what the window-system layer needs from the desktop it runs on. One host is installed
+// for the life of the layer: x11 for a real display, headless for tests, benchmarks and tools.
+//
+// Every rectangle and point here follows the layer's convention: origin at the lower-left corner
+// (of the screen, or of a surface), x to the right, y upwards, one unit per pel. Pixel buffers are
+// stored as cairo's ARGB32 images are: rows from the top down, one native-endian 32-bit word per pel.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform::host {
+
+struct Rect {
+  LONG x = 0;
+  LONG y = 0;
+  LONG cx = 0;
+  LONG cy = 0;
+};
+
+struct PixelBuffer {
+  std::uint32_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;  // bytes from one row to the next
+};
+
+// A top-level window of ours, as the host knows it.
+using SurfaceId = std::uint32_t;
+// A top-level window of another application.
+using ForeignId = std::uint64_t;
+
+// One top-level window in the stacking order, ours or another application's.
+struct StackEntry {
+  bool ours = false;
+  SurfaceId surface = 0;  // when ours
+  ForeignId foreign = 0;  // when not ours
+  Rect rect;              // on the screen
+  bool visible = false;   // mapped (it may still be covered)
+};
+
+// The buttons in the layer's numbering: 1 is X's left button, 2 the right, 3 the middle.
+inline constexpr unsigned kButton1 = 1u << 0;
+inline constexpr unsigned kButton2 = 1u << 1;
+inline constexpr unsigned kButton3 = 1u << 2;
+
+enum class EventKind {
+  ButtonDown,        // button, point (screen), surface under the pointer (0 for none of ours)
+  ButtonUp,          // button, point, surface
+  Motion,            // point, surface
+  Key,               // surface with the keyboard focus, key
+  Exposed,           // surface, rect (surface coordinates): pels to show again
+  CloseRequested,    // surface: the window manager asks the window to close
+  Configured,        // surface, rect (screen): the window manager moved or sized it
+  Minimized,         // surface was iconified by the window manager or the user
+  Restored,          // surface came back from iconified (for instance from the task bar)
+  Activated,         // surface got the focus (the user picked it, for instance in the task bar)
+  Deactivated,       // surface lost the focus
+  StackingChanged,   // the stacking order or another application's window changed
+  ForeignDestroyed,  // foreign: a window registered with watchDestroy no longer exists
+  Quit,              // the session ends (signal, lost display): save and end
+};
+
+struct KeyInput {
+  USHORT vkey = 0;        // a VK_ code, or 0 for a character key
+  char32_t ch = 0;        // the character, or 0
+  USHORT modifiers = 0;   // KC_SHIFT, KC_CTRL, KC_ALT
+  bool up = false;
+};
+
+struct Event {
+  EventKind kind = EventKind::Motion;
+  SurfaceId surface = 0;
+  ForeignId foreign = 0;
+  unsigned button = 0;    // 1, 2 or 3
+  POINTL point{};         // screen coordinates
+  Rect rect;
+  KeyInput key;
+  std::string reason;     // for Quit: why the session ends
+};
+
+struct WallClock {
+  ULONG secondsSinceEpoch = 0;
+  UCHAR hour = 0;
+  UCHAR minutes = 0;
+  UCHAR seconds = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // ---- Screen
+  virtual SIZEL screenSize() const = 0;
+
+  // ---- Our top-level windows. A surface starts hidden; its pixels are owned by the host.
+  virtual SurfaceId createSurface(const Rect& screenRect) = 0;
+  virtual void destroySurface(SurfaceId surface) = 0;
+  // The surface's pixels; valid until the surface is sized or destroyed.
+  virtual PixelBuffer pixels(SurfaceId surface) = 0;
+  // Shows the given part of the surface's pixels (surface coordinates).
+  virtual void present(SurfaceId surface, const Rect& changed) = 0;
+  virtual void setRect(SurfaceId surface, const Rect& screenRect) = 0;
+  virtual void setVisible(SurfaceId surface, bool visible) = 0;
+  virtual void raise(SurfaceId surface) = 0;  // above every other top-level window
+  virtual void lower(SurfaceId surface) = 0;  // below every other, just above the desktop itself
+  virtual void activate(SurfaceId surface) = 0;
+  virtual void setMinimized(SurfaceId surface, bool minimized) = 0;
+  virtual void setTitle(SurfaceId surface, std::string_view title) = 0;
+  // Lists the surface in the task bar under a title, or keeps it out of it.
+  virtual void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) = 0;
+  // An ARGB32 image with alpha, shown for the window in the task bar.
+  virtual void setIcon(SurfaceId surface, const PixelBuffer& icon) = 0;
+  virtual void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) = 0;
+  // Asks the window manager to move (TF_MOVE) or size (TF_ edges) the surface interactively from
+  // the pointer's position; FALSE when there is none that can, and the layer tracks by itself.
+  virtual bool beginInteractiveMove(SurfaceId surface, USHORT trackFlags, POINTL pointer, unsigned button) = 0;
+
+  // ---- The screen's pixels (what the user sees), for a rectangle of the screen. FALSE when
+  // nothing could be read; out then holds undefined pels.
+  virtual bool readScreen(const Rect& screenRect, const PixelBuffer& out) = 0;
+
+  // ---- Pointer and buttons
+  virtual POINTL pointer() = 0;
+  virtual unsigned buttons() = 0;  // kButton1 | kButton2 | kButton3
+
+  // ---- All top-level windows, ours and others', from the bottom to the top.
+  virtual std::vector<StackEntry> stacking() = 0;
+  // Report ForeignDestroyed when the window goes away.
+  virtual void watchDestroy(ForeignId window, bool watch) = 0;
+
+  // ---- Time
+  virtual std::int64_t monotonicMs() = 0;
+  virtual WallClock wallClock() = 0;
+
+  // ---- Events: waits at most timeoutMs (0 only polls, negative waits for ever) for one event.
+  virtual bool nextEvent(Event& event, std::int64_t timeoutMs) = 0;
+};
+
+}  // namespace platform::host
