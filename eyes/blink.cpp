@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/settings.h"
 #include "eyes/drawing.h"
-#include "eyes/geometry.h"
+#include "eyes/layout.h"
 #include "eyes/image.h"
 #include "platform/base.h"
 #include "platform/graphics.h"
