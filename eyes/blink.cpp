@@ -86,6 +86,10 @@ MRESULT Button2Down(HWND hwnd) {
   }
   // A repaint is pending: the press is dropped.
   if (static_cast<USHORT>(WinQueryQueueStatus(HWND_DESKTOP)) & QS_PAINT) return 0;
+  // So is one that comes after the repaint but before the tick that shows the whole image again:
+  // a blink would compose the image and copy only the eyes, and the rest of the window would
+  // never be shown again.
+  if (hpsMemory != NULLHANDLE && !fImageValid) return 0;
 
   HPS hps = WinGetPS(hwnd);
   if (hps == NULLHANDLE) return 0;
