@@ -2,6 +2,16 @@
 
 namespace platform::core {
 
+namespace {
+HWND FirstToPaint(Layer& layer, const Window& w, const MessageFilter& filter) {
+  if (!w.update.empty() && filter.matches(w.hwnd, WM_PAINT)) return w.hwnd;
+  for (HWND child : w.children)
+    if (const Window* c = layer.windows.find(child))
+      if (HWND h = FirstToPaint(layer, *c, filter)) return h;
+  return NULLHANDLE;
+}
+}  // namespace
+
 void Invalidate(Layer& layer, HWND hwnd, const RECTL* prcl, bool includeChildren) {
   if (hwnd == HWND_DESKTOP) {
     // The screen: every top-level window under the rectangle.
@@ -50,12 +60,9 @@ void ClearUpdateRegions(Layer& layer, HWND hwnd) {
     if (Window* w = layer.windows.find(h)) w->update.clear();
 }
 
+// Called for every message taken: walks the tree without allocating.
 HWND WindowToPaint(Layer& layer, const MessageFilter& filter) {
-  for (HWND h : layer.windows.subtree(HWND_DESKTOP)) {
-    Window* w = layer.windows.find(h);
-    if (w && !w->update.empty() && filter.matches(h, WM_PAINT)) return h;
-  }
-  return NULLHANDLE;
+  return FirstToPaint(layer, layer.windows.desktop(), filter);
 }
 
 }  // namespace platform::core

@@ -151,7 +151,10 @@ bool SetPosition(Layer& layer, const PositionRequest& request) {
   if (swp.fs & SWP_ZORDER) Restack(layer, *w, swp.hwndInsertBehind);
   if (topLevel && w->surface) {
     host::Host& host = layer.host();
-    if (!request.fromHost && (moved || sized)) host.setRect(w->surface, {nx, ny, ncx, ncy});
+    // The host already has a rectangle it reported itself, unless the window adjusted it.
+    bool hostHasIt = request.fromHost && (request.fs & SWP_MOVE) && (request.fs & SWP_SIZE) && nx == request.x &&
+                     ny == request.y && ncx == request.cx && ncy == request.cy;
+    if (!hostHasIt && (moved || sized)) host.setRect(w->surface, {nx, ny, ncx, ncy});
     if (!request.fromHost && minimizedChanged) host.setMinimized(w->surface, w->minimized());
     if (visibleChanged) host.setVisible(w->surface, w->visible());
   }

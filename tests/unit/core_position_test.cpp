@@ -236,3 +236,45 @@ TEST_F(PositionTest, KeyStateOfButtonsFollowsTheHostAndTogglesPerPress) {
 }
 
 }  // namespace
+
+namespace {
+
+MRESULT NoWiderThan100(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_ADJUSTWINDOWPOS) {
+    auto* swp = static_cast<SWP*>(mp1);
+    swp->cx = std::min<LONG>(swp->cx, 100);
+  }
+  return RecordProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(PositionTest, AHostSizeTheWindowAdjustsIsSentBackToTheHost) {
+  ASSERT_TRUE(WinRegisterClass(hab, "Narrow", NoWiderThan100, 0, 0));
+  HWND w = TopLevel(10, 10, 80, 50, WS_VISIBLE, "Narrow");
+  host->configure(SurfaceOf(w), {10, 10, 300, 50});
+  Drain();
+  EXPECT_EQ(host->surfaceState(SurfaceOf(w))->rect.cx, 100);
+  RECTL r;
+  WinQueryWindowRect(w, &r);
+  EXPECT_EQ(r.xRight, 100);
+}
+
+TEST_F(PositionTest, KeysGoToTheFocusWindow) {
+  HWND top = TopLevel(0, 0, 100, 100);
+  HWND child = Child(top, 0, 0, 10, 10);
+  WinSetFocus(HWND_DESKTOP, child);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), top);  // focus brings activation along
+  EXPECT_EQ(CountOf(child, WM_SETFOCUS), 1);
+  Drain();
+  Log().clear();
+  host->typeKey({0, U'a', KC_SHIFT, false});
+  host->typeKey({static_cast<USHORT>(VK_ESC), 0, 0, true});
+  Drain();
+  ASSERT_EQ(CountOf(child, WM_CHAR), 2);
+  EXPECT_EQ(SHORT1FROMMP(Log()[0].mp1), KC_CHAR | KC_SHIFT);
+  EXPECT_EQ(SHORT1FROMMP(Log()[0].mp2), 'a');
+  EXPECT_EQ(SHORT1FROMMP(Log()[2].mp1), KC_VIRTUALKEY | KC_KEYUP);  // [1] is the parent's copy of the first
+  EXPECT_EQ(SHORT2FROMMP(Log()[2].mp2), VK_ESC);
+  EXPECT_EQ(CountOf(top, WM_CHAR), 2);  // the default procedure hands keys on to the parent
+}
+
+}  // namespace
