@@ -19,6 +19,16 @@ struct DeviceContext {
 };
 
 class GraphicsModule {
+ private:
+  // Declared first, so destroyed last: when every cairo object of the layer is gone, frees the
+  // font caches of cairo and fontconfig, which would otherwise live until the process ends.
+  struct FontLibraries {
+    FontLibraries() = default;
+    FontLibraries(const FontLibraries&) = delete;
+    FontLibraries& operator=(const FontLibraries&) = delete;
+    ~FontLibraries();
+  } fontLibraries_;
+
  public:
   HandleTable<DeviceContext> deviceContexts{1};
   HandleTable<PresentationSpace> spaces{2};
