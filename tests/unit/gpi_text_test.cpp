@@ -121,7 +121,9 @@ TEST_F(Text, MnemonicIsUnderlinedAndItsMarkerNotDrawn) {
   WinDrawText(plain.hps, -1, "Close", &drawn, CLR_BLACK, CLR_WHITE, DT_VCENTER);
   for (LONG y = 0; y < 60; ++y)
     for (LONG x = 0; x < 200; ++x)
-      if (y != underline) ASSERT_EQ(image.rgb(x, y), plain.rgb(x, y)) << x << "," << y;
+      if (y != underline) {
+        ASSERT_EQ(image.rgb(x, y), plain.rgb(x, y)) << x << "," << y;
+      }
 }
 
 TEST_F(Text, HalftoneIsLighter) {
