@@ -11,7 +11,9 @@ namespace {
 bool Touching(POINTL a, POINTL b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 
 POINTL Round(PointD point) {
-  return {static_cast<LONG>(std::lround(point.x)), static_cast<LONG>(std::lround(point.y))};
+  constexpr double kFar = 1e9;  // far beyond any surface, and within LONG
+  return {static_cast<LONG>(std::lround(std::clamp(point.x, -kFar, kFar))),
+          static_cast<LONG>(std::lround(std::clamp(point.y, -kFar, kFar)))};
 }
 
 }  // namespace
@@ -33,14 +35,16 @@ void PelTrail::add(POINTL pel) {
   else pels_.push_back(pel);
 }
 
-void PelTrail::lineTo(POINTL end) {
+void PelTrail::lineTo(POINTL end) { segmentTo(end, true); }
+
+void PelTrail::segmentTo(POINTL end, bool pin) {
   const POINTL from = pels_.back();
   const auto far = [this](POINTL p) {
     return p.x < window_.xLeft || p.x >= window_.xRight || p.y < window_.yBottom || p.y >= window_.yTop;
   };
   if (!far(from) && !far(end)) {
     stepTo(end);
-    pinned_ = pels_.size() - 1;
+    if (pin) pinned_ = pels_.size() - 1;
     return;
   }
   // Only the part in the window can be seen: walk that part, jump over the rest.
@@ -59,7 +63,7 @@ void PelTrail::lineTo(POINTL end) {
     stepTo(Round({from.x + t1 * dx, from.y + t1 * dy}));
   }
   pels_.push_back(end);
-  pinned_ = pels_.size() - 1;
+  if (pin) pinned_ = pels_.size() - 1;
 }
 
 void PelTrail::stepTo(POINTL end) {
@@ -83,25 +87,24 @@ void PelTrail::stepTo(POINTL end) {
 }
 
 void PelTrail::curveTo(PointD start, PointD control, PointD end) {
-  // Steps short enough that consecutive samples round to touching pels: the control polygon is
-  // at least as long as the curve.
-  const double length = std::max(std::abs(control.x - start.x), std::abs(control.y - start.y)) +
-                        std::max(std::abs(end.x - control.x), std::abs(end.y - control.y));
   // A curve wholly outside the window (it lies inside its control triangle) is jumped over.
   if (std::max({start.x, control.x, end.x}) < window_.xLeft || std::min({start.x, control.x, end.x}) >= window_.xRight ||
       std::max({start.y, control.y, end.y}) < window_.yBottom || std::min({start.y, control.y, end.y}) >= window_.yTop) {
     pels_.push_back(Round(end));
     return;
   }
-  const int steps = std::clamp(static_cast<int>(std::ceil(length * 2.0)), 1, 1 << 22);
-  for (int i = 1; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps, s = 1.0 - t;
-    const PointD point{s * s * start.x + 2 * s * t * control.x + t * t * end.x,
-                       s * s * start.y + 2 * s * t * control.y + t * t * end.y};
-    const POINTL pel = Round(point);
-    if (Touching(pels_.back(), pel)) add(pel);
-    else lineTo(pel);
+  // Straight pieces between points of the curve. Over a parameter step h a quadratic Bézier
+  // strays from its chord by at most |start - 2 control + end| h^2 / 4 along each axis: with
+  // h^2 <= 1 / |...| that is a quarter pel, less than the rounding to pels.
+  const double bend = std::max(std::abs(start.x - 2 * control.x + end.x), std::abs(start.y - 2 * control.y + end.y));
+  const int pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(bend))), 1, 4096);
+  for (int i = 1; i < pieces; ++i) {
+    const double t = static_cast<double>(i) / pieces, s = 1.0 - t;
+    segmentTo(Round({s * s * start.x + 2 * s * t * control.x + t * t * end.x,
+                     s * s * start.y + 2 * s * t * control.y + t * t * end.y}),
+              false);
   }
+  segmentTo(Round(end), false);
 }
 
 }  // namespace platform::gpi

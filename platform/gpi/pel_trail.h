@@ -27,6 +27,8 @@ class PelTrail {
 
  private:
   void add(POINTL pel);
+  // A straight piece to end; pin keeps end however the trail goes on.
+  void segmentTo(POINTL end, bool pin);
   void stepTo(POINTL end);
   std::vector<POINTL> pels_;  // kept between uses, so that steady drawing allocates nothing
   std::size_t pinned_ = 0;    // the last pel that must stay

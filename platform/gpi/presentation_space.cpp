@@ -113,7 +113,19 @@ RECTL PresentationSpace::trailWindow() const {
 }
 
 void PresentationSpace::drawTrail(std::uint32_t pel) {
-  for (const POINTL& point : trail_.pels()) canvas_.fillSpan(point.y, point.x, point.x, pel);
+  // Neighbouring pels of one row go out as one run.
+  const std::vector<POINTL>& pels = trail_.pels();
+  for (std::size_t i = 0; i < pels.size();) {
+    LONG low = pels[i].x, high = pels[i].x;
+    std::size_t next = i + 1;
+    for (; next < pels.size() && pels[next].y == pels[i].y; ++next) {
+      if (pels[next].x == high + 1) high = pels[next].x;
+      else if (pels[next].x == low - 1) low = pels[next].x;
+      else break;
+    }
+    canvas_.fillSpan(pels[i].y, low, high, pel);
+    i = next;
+  }
 }
 
 LONG PresentationSpace::line(POINTL end) {

@@ -5,21 +5,31 @@
 
 namespace platform::gpi {
 
-std::int64_t EllipseHalfWidth(std::int64_t a, std::int64_t b, std::int64_t dy) {
-  if (dy < 0) dy = -dy;
-  if (dy > b) return -1;
-  if (b == 0) return a;
-  if (a == 0) return 0;
-  // Exact in 128 bits: dx^2 * b^2 <= a^2 * (b^2 - dy^2). The square root only gives the start.
-  using Wide = __int128;
+namespace {
+
+// The largest dx in 0..a with dx^2 b^2 <= a^2 (b^2 - dy^2), counted in Wide, which must hold a^2 b^2.
+template <typename Wide>
+std::int64_t HalfWidthIn(std::int64_t a, std::int64_t b, std::int64_t dy) {
   const Wide limit = Wide(a) * a * (Wide(b) * b - Wide(dy) * dy);
   const Wide b2 = Wide(b) * b;
+  // The square root gives the answer or a neighbour of it; exact arithmetic settles it.
   std::int64_t dx = static_cast<std::int64_t>(
       static_cast<double>(a) * std::sqrt(static_cast<double>(b * b - dy * dy)) / static_cast<double>(b));
   dx = std::clamp<std::int64_t>(dx, 0, a);
   while (dx > 0 && Wide(dx) * dx * b2 > limit) --dx;
   while (dx < a && Wide(dx + 1) * (dx + 1) * b2 <= limit) ++dx;
   return dx;
+}
+
+}  // namespace
+
+std::int64_t EllipseHalfWidth(std::int64_t a, std::int64_t b, std::int64_t dy) {
+  if (dy < 0) dy = -dy;
+  if (dy > b) return -1;
+  if (b == 0) return a;
+  if (a == 0) return 0;
+  if (a <= (1 << 15) && b <= (1 << 15)) return HalfWidthIn<std::int64_t>(a, b, dy);
+  return HalfWidthIn<__int128>(a, b, dy);
 }
 
 RowShape RowShape::Ellipse(std::int64_t cx, std::int64_t cy, std::int64_t a, std::int64_t b) {
