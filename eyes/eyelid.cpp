@@ -5,7 +5,7 @@
 #include "app/settings.h"
 #include "eyes/layout.h"
 
-BOOL QueryEyelidCenter(SHORT iEye, POINTL* pptlCenter)
+BOOL QueryEyelidCenter(LONG iEye, POINTL* pptlCenter)
 {
   if (aptlPupil[iEye].y == 0)
     return FALSE;

@@ -6,4 +6,4 @@
 // FALSE when no pupil has been placed since the layout. Otherwise the centre of the disc, raised
 // so that its lowest point stays above the pupil centre. Callers draw it only for an eye whose
 // appearance is not Alert.
-BOOL QueryEyelidCenter(SHORT iEye, POINTL* pptlCenter);
+BOOL QueryEyelidCenter(LONG iEye, POINTL* pptlCenter);

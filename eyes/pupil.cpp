@@ -2,7 +2,7 @@
 
 #include "eyes/layout.h"
 
-BOOL PlacePupil(HWND hwnd, SHORT iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint,
+BOOL PlacePupil(HWND hwnd, LONG iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint,
                 POINTL* pptlOld)
 {
   LONG deg = PointerDegrees(ptlPointer.x - aptlEyeCenterScreen[iEye].x, ptlPointer.y - aptlEyeCenterScreen[iEye].y);

@@ -6,12 +6,12 @@
 // The point of the eye's pupil path (centre aptlEyeCenter[iEye], radii arcpPupilPath) at a whole
 // angle in degrees, in window coordinates. Drawing supplies it from the graphics engine, so that
 // the pupil sits where the engine's arcs put it.
-using PFNPUPILPATHPOINT = POINTL (*)(SHORT iEye, LONG lDegrees);
+using PFNPUPILPATHPOINT = POINTL (*)(LONG iEye, LONG lDegrees);
 
 // ptlPointer is in screen coordinates; fForce asks for a redraw whatever the movement. Stores the
 // new pupil centre in aptlPupil[iEye] and returns TRUE when the eye must be redrawn; on FALSE
 // aptlPupil[iEye] keeps its value. *pptlOld receives the pupil centre before the call.
-BOOL PlacePupil(HWND hwnd, SHORT iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint,
+BOOL PlacePupil(HWND hwnd, LONG iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint,
                 POINTL* pptlOld);
 
 // The rules PlacePupil applies, each on its own:
@@ -22,7 +22,7 @@ LONG PointerDegrees(LONG dx, LONG dy);
 
 // TRUE when the pointer (screen coordinates) lies within the pupil's path: nearer the eye's
 // centre than ptlOnPath, the path's point at the pointer's angle, and horizontally inside the path.
-BOOL PointerInPupilPath(SHORT iEye, POINTL ptlPointer, POINTL ptlOnPath);
+BOOL PointerInPupilPath(LONG iEye, POINTL ptlPointer, POINTL ptlOnPath);
 
 // TRUE when the pupil has moved 2 pels or more in x or in y.
 BOOL PupilMovedEnough(POINTL ptlOld, POINTL ptlNew);

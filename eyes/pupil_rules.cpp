@@ -14,7 +14,7 @@ LONG PointerDegrees(LONG dx, LONG dy)
   return deg;
 }
 
-BOOL PointerInPupilPath(SHORT iEye, POINTL ptlPointer, POINTL ptlOnPath)
+BOOL PointerInPupilPath(LONG iEye, POINTL ptlPointer, POINTL ptlOnPath)
 {
   // Squares in 64 bits: a pointer far from an eye moved off the screen would overflow 32.
   std::int64_t dx = std::int64_t{ptlPointer.x} - aptlEyeCenterScreen[iEye].x;

@@ -2,7 +2,7 @@
 
 #include "eyes/layout.h"
 
-void ComputeVesselPoints(SHORT iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints])
+void ComputeVesselPoints(LONG iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints])
 {
   LONG px = aptlPupil[iEye].x;
   LONG py = aptlPupil[iEye].y;

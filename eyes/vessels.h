@@ -8,4 +8,4 @@ inline constexpr int cVesselGroups = 3;
 inline constexpr int cVesselPoints = 7;
 
 // Around the eye's current pupil centre; x values are kept to the eyeball's limits.
-void ComputeVesselPoints(SHORT iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints]);
+void ComputeVesselPoints(LONG iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints]);

@@ -112,7 +112,7 @@ class PupilPath : public ::testing::Test {
     for (int i = 0; i < 2; ++i) aptlEyeCenterScreen[i] = POINTL{aptlEyeCenter[i].x + 300, aptlEyeCenter[i].y + 200};
   }
   // The path's point at the pointer's angle, as the graphics engine gives it.
-  static POINTL PathPoint(SHORT iEye, POINTL ptlPointer) {
+  static POINTL PathPoint(LONG iEye, POINTL ptlPointer) {
     const LONG deg = PointerDegrees(ptlPointer.x - aptlEyeCenterScreen[iEye].x, ptlPointer.y - aptlEyeCenterScreen[iEye].y);
     return platform::gpi::PointOnEllipse(aptlEyeCenter[iEye], arcpPupilPath.lP, arcpPupilPath.lQ, deg);
   }
@@ -130,7 +130,7 @@ TEST_F(PupilPath, LevelToTheLeftAndStraightBelowGiveTheEndsOfTheAxes) {
 
 struct InsideCase {
   const char* name;
-  SHORT iEye;
+  LONG iEye;
   POINTL pointer;  // screen
   bool inside;
 };
@@ -193,7 +193,7 @@ struct LidCase {
   const char* name;
   LONG cx, cy;  // client size
   BYTE appearanceLeft, appearanceRight;
-  SHORT iEye;
+  LONG iEye;
   LONG pupilY;
   LONG lidY;
 };
@@ -243,7 +243,7 @@ TEST(EyelidCenterNone, RightAfterALayout) {
 
 using Offsets = std::vector<POINTL>;
 
-Offsets VesselOffsets(SHORT iEye) {
+Offsets VesselOffsets(LONG iEye) {
   POINTL aptl[cVesselGroups][cVesselPoints];
   ComputeVesselPoints(iEye, aptl);
   Offsets offsets;
