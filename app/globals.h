@@ -1,7 +1,7 @@
 // Application-wide handles and state, set during start-up unless noted.
 #pragma once
 
-#include "platform/base.h"
+#include "platform/types.h"
 #include "platform/window.h"
 
 extern HAB hab;                 // anchor block of the thread
