@@ -7,6 +7,7 @@
 
 #include "platform/host/x11/key_translation.h"
 #include "platform/host/x11/properties.h"
+#include "platform/host/x11/stacking_query.h"
 
 namespace platform::host::x11 {
 namespace {
@@ -69,6 +70,9 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         onRootChange(xevent, out);
       } else if (e.event == root) {
         pushStackingChanged(out);
+        // Our window moves with its frame without being told (the window manager may tell it
+        // before it moves the frame).
+        if (Surface* s = surfaces_.findFrame(e.window)) onConfigure(*s, s->rect().cx, s->rect().cy, out);
       } else if (Surface* s = surfaces_.findWindow(e.window)) {
         onConfigure(*s, e.width, e.height, out);
       }
@@ -78,6 +82,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (xevent.xreparent.event == root) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xreparent.window)) {
+        s->frame = TopLevelOf(connection_.display(), root, s->window());
         onConfigure(*s, s->rect().cx, s->rect().cy, out);
       }
       break;

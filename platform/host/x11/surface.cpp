@@ -82,6 +82,7 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
       image_(std::make_unique<PixelImage>(connection, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
                                           sharedMemory)) {
   const Window w = window_.get();
+  frame = w;
   XClassHint classHint{const_cast<char*>("glinter"), const_cast<char*>("Glinter")};
   XSetClassHint(display_, w, &classHint);
 

@@ -53,6 +53,8 @@ class Surface {
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
   bool minimized = false;
+  // The child of the root that holds the window: a window manager's frame, or the window.
+  Window frame = None;
 
  private:
   void writeInitialState();

@@ -27,4 +27,11 @@ Surface* SurfaceDirectory::findWindow(Window window) const {
   return it == windows_.end() ? nullptr : find(it->second);
 }
 
+Surface* SurfaceDirectory::findFrame(Window frame) const {
+  for (const auto& [id, surface] : surfaces_) {
+    if (surface->frame == frame && frame != surface->window()) return surface.get();
+  }
+  return nullptr;
+}
+
 }  // namespace platform::host::x11

@@ -17,6 +17,8 @@ class SurfaceDirectory {
   void remove(SurfaceId id);
   Surface* find(SurfaceId id) const;
   Surface* findWindow(Window window) const;
+  // The surface held by a window manager's frame window.
+  Surface* findFrame(Window frame) const;
   SurfaceId nextId() const { return nextId_; }
   const std::unordered_map<Window, SurfaceId>& windows() const { return windows_; }
 
