@@ -216,7 +216,10 @@ class X11HostTest : public testing::Test {
     return found;
   }
 
+  // What the screen shows at an X position, as another client sees it once the host's requests
+  // have been carried out (the host's pointer query is a round trip on its connection).
   unsigned long screenPixel(int x, int y) {
+    host_->pointer();
     XImage* image = XGetImage(other_, DefaultRootWindow(other_), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return ~0ul;
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;

@@ -32,8 +32,9 @@ class X11Host final : public Host {
         options_(options) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
+    // Synced, so that every change after the host has opened is reported.
     XSelectInput(display_, connection_->root(), SubstructureNotifyMask | StructureNotifyMask | PropertyChangeMask);
-    XFlush(display_);
+    XSync(display_, False);
   }
 
   bool sharedMemory(SurfaceId id) const {
