@@ -338,8 +338,21 @@ TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
   if (GetParam()) startOpenbox();
   if (HasFatalFailure() || IsSkipped()) return;
   openHost();
+  // The desktop's own window is the floor that lower() stops at.
+  const Window desktop = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
+  const Atom desktopType = XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+  XChangeProperty(other_, desktop, XInternAtom(other_, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&desktopType), 1);
+  XMapWindow(other_, desktop);
   const Window other = foreignWindow(0, 0, 200, 200);
   const SurfaceId s = shownSurface({50, 300, 60, 40});
+  auto indexOf = [&](Window w) {
+    const auto stack = host_->stacking();
+    for (int i = 0; i < static_cast<int>(stack.size()); ++i) {
+      if (!stack[i].ours && stack[i].foreign == w) return i;
+    }
+    return -1;
+  };
   auto positions = [&] {
     XSync(other_, False);
     int ours = -1;
@@ -369,6 +382,8 @@ TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
   settle();
   std::tie(ours, theirs, entry, foreign) = positions();
   EXPECT_LT(ours, theirs);
+  EXPECT_GE(indexOf(desktop), 0);
+  EXPECT_LT(indexOf(desktop), ours) << "lowered below the desktop";
 
   host_->setRect(s, {10, 20, 70, 50});
   settle();

@@ -111,6 +111,22 @@ Window TopLevelOf(Display* display, Window root, Window window) {
   }
 }
 
+Window DesktopWindow(Display* display, Window root, const Atoms& atoms) {
+  Window rootReturn = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return None;
+  std::unique_ptr<Window, XFreeWindows> owned(children);
+  for (unsigned i = 0; i < count; ++i) {
+    const auto types = ReadLongs(display, children[i], atoms.netWmWindowType, XA_ATOM);
+    if (types && std::find(types->begin(), types->end(), atoms.netWmWindowTypeDesktop) != types->end()) {
+      return children[i];
+    }
+  }
+  return None;
+}
+
 std::vector<StackEntry> QueryStacking(const Connection& connection, const Atoms& atoms, const WindowManager& wm,
                                       const std::unordered_map<Window, SurfaceId>& ours) {
   if (wm.present() && wm.supports(atoms.netClientListStacking)) {

@@ -24,6 +24,9 @@ namespace platform::host::x11 {
 std::vector<StackEntry> QueryStacking(const Connection& connection, const Atoms& atoms, const WindowManager& wm,
                                       const std::unordered_map<Window, SurfaceId>& ours);
 
+// The desktop's own window (type _NET_WM_WINDOW_TYPE_DESKTOP) among the root's children, or None.
+Window DesktopWindow(Display* display, Window root, const Atoms& atoms);
+
 // The child of the root that holds the window (the window itself when no window manager
 // reparented it); None when it no longer exists.
 Window TopLevelOf(Display* display, Window root, Window window);

@@ -10,6 +10,7 @@
 
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/properties.h"
+#include "platform/host/x11/stacking_query.h"
 #include "platform/window.h"
 
 namespace platform::host::x11 {
@@ -168,14 +169,16 @@ void Surface::raise() {
 }
 
 void Surface::lower() {
-  const Window desktop = wm_.desktopWindow();
+  // A window manager keeps the desktop's own window in a layer below all others and lowers us to
+  // the bottom of our layer: just above it. (Restacking relative to the desktop window would
+  // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without
+  // one, the desktop window is a plain sibling, and we go right above it.
+  const Window desktop = wm_.present() ? None : DesktopWindow(display_, connection_.root(), atoms_);
   if (desktop != None) {
     XWindowChanges changes{};
     changes.sibling = desktop;
     changes.stack_mode = Above;
-    // Under a reparenting window manager the desktop is no sibling of ours; this call then asks
-    // the window manager instead.
-    XReconfigureWMWindow(display_, window_.get(), connection_.screen(), CWSibling | CWStackMode, &changes);
+    XConfigureWindow(display_, window_.get(), CWSibling | CWStackMode, &changes);
   } else {
     XLowerWindow(display_, window_.get());
   }

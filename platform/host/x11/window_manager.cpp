@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/host/x11/properties.h"
 
@@ -28,17 +29,6 @@ void WindowManager::refresh() {
 
 bool WindowManager::supports(Atom hint) const {
   return std::find(supported_.begin(), supported_.end(), hint) != supported_.end();
-}
-
-Window WindowManager::desktopWindow() const {
-  if (!present_) return None;
-  const auto clients = ReadLongs(display_, root_, atoms_.netClientList, XA_WINDOW);
-  if (!clients) return None;
-  for (unsigned long client : *clients) {
-    const auto types = ReadLongs(display_, client, atoms_.netWmWindowType, XA_ATOM);
-    if (types && std::find(types->begin(), types->end(), atoms_.netWmWindowTypeDesktop) != types->end()) return client;
-  }
-  return None;
 }
 
 }  // namespace platform::host::x11

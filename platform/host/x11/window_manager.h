@@ -20,9 +20,6 @@ class WindowManager {
   bool present() const { return present_; }
   bool supports(Atom hint) const;
 
-  // The desktop's own window (type _NET_WM_WINDOW_TYPE_DESKTOP), or None.
-  Window desktopWindow() const;
-
  private:
   Display* display_;
   Window root_;
