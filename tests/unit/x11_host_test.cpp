@@ -300,6 +300,27 @@ TEST_P(X11PresentTest, PresentedPixelsReachTheScreenUprightAndOnlyTheChangedPart
 INSTANTIATE_TEST_SUITE_P(SharedAndPlain, X11PresentTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "SharedMemory" : "PlainImage"; });
 
+TEST_F(X11HostTest, AnExposureBurstIsOneExposedInSurfaceCoordinates) {
+  openHost();
+  // X: the surface covers 100..139 x 400..429.
+  const SurfaceId s = shownSurface({100, 50, 40, 30});
+  settle();
+  // A covers part of it, B lies over the middle of A: when A goes, a ring of the surface comes
+  // to light, which X reports as several rectangles.
+  const Window a = foreignWindow(105, 405, 20, 20);
+  foreignWindow(110, 410, 5, 5);
+  settle();
+  XUnmapWindow(other_, a);
+  XSync(other_, False);
+  std::vector<Event> exposed;
+  for (const Event& e : settle()) {
+    if (e.kind == EventKind::Exposed) exposed.push_back(e);
+  }
+  ASSERT_EQ(exposed.size(), 1u);
+  EXPECT_EQ(exposed[0].surface, s);
+  EXPECT_TRUE(SameRect(exposed[0].rect, {5, 5, 20, 20}));
+}
+
 TEST_F(X11HostTest, ReadScreenReadsOnlyWhatLiesOnTheScreen) {
   openHost();
   foreignWindow(600, 0, 40, 480, 0x00FF00);  // a green strip along the right edge
@@ -570,6 +591,20 @@ TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
   host_->setMinimized(s, false);
   EXPECT_TRUE(waitFor(EventKind::Restored));
 
+  // Activation moves between our windows; each change is reported once.
+  const SurfaceId second = shownSurface({300, 300, 30, 30});
+  settle();
+  host_->activate(s);
+  EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));
+  settle();
+  host_->activate(second);
+  const auto after = settle();
+  auto count = [&](EventKind kind, SurfaceId id) {
+    return std::count_if(after.begin(), after.end(), [&](const Event& e) { return e.kind == kind && e.surface == id; });
+  };
+  EXPECT_EQ(count(EventKind::Deactivated, s), 1);
+  EXPECT_EQ(count(EventKind::Activated, second), 1);
+
   host_->setTaskbarEntry(s, false, "Glinter");
   const Atom skip = XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False);
   bool skipped = false;
@@ -607,12 +642,24 @@ TEST_P(X11SignalTest, SignalBecomesQuit) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, X11SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT));
 
-TEST_F(X11HostTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
+// The loss is met first by the event loop or in the middle of any other call.
+class X11LostDisplayTest : public X11HostTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(X11LostDisplayTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
   openHost();
   const SurfaceId s = shownSurface({10, 10, 20, 20});
   XCloseDisplay(other_);
   other_ = nullptr;
   server_->kill();
+  const std::string first = GetParam();
+  std::vector<std::uint32_t> out(100);
+  if (first == "stacking") {
+    EXPECT_TRUE(host_->stacking().empty());
+  } else if (first == "present") {
+    host_->present(s, {0, 0, 20, 20});
+  } else if (first == "readScreen") {
+    EXPECT_FALSE(host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40}));
+  }
   Event event;
   ASSERT_TRUE(host_->nextEvent(event, 5000));
   EXPECT_EQ(event.kind, EventKind::Quit);
@@ -622,16 +669,20 @@ TEST_F(X11HostTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
   const POINTL before = host_->pointer();
   EXPECT_EQ(host_->pointer().x, before.x);
   EXPECT_TRUE(host_->stacking().empty());
-  std::vector<std::uint32_t> out(100);
   EXPECT_FALSE(host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40}));
   host_->present(s, {0, 0, 20, 20});
   host_->setRect(s, {0, 0, 30, 30});
   host_->raise(s);
+  host_->watchDestroy(12345, true);
   EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {0, 0}, 1));
   EXPECT_EQ(host_->createSurface({0, 0, 5, 5}), 0u);
   host_->destroySurface(s);
   EXPECT_FALSE(host_->nextEvent(event, 0)) << "Quit is reported once";
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstCall, X11LostDisplayTest,
+                         testing::Values("nextEvent", "stacking", "present", "readScreen"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   const char* saved = std::getenv("DISPLAY");

@@ -253,8 +253,9 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       pushStackingChanged(out);
     } else if (e.atom == atoms_.netActiveWindow) {
       const auto active = ReadLongs(connection_.display(), e.window, atoms_.netActiveWindow, XA_WINDOW);
-      Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr;
-      setActive(s ? s->id() : 0, out);
+      // Only as news of activation: window managers pass through "none" on the way from one
+      // window to the next, and focus events tell when we lose it.
+      if (Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr) setActive(s->id(), out);
     } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
       wm_.refresh();
     }
@@ -282,9 +283,21 @@ void EventTranslator::setIconified(Surface& surface, bool iconified, std::deque<
 
 void EventTranslator::setActive(SurfaceId surface, std::deque<Event>& out) {
   if (surface == active_) return;
-  if (active_ != 0 && surfaces_.find(active_)) out.push_back(Make(EventKind::Deactivated, active_));
+  // A change that is undone before the program has heard of it (a window manager re-focusing
+  // the active window) is no change.
+  auto report = [&out](EventKind kind, EventKind opposite, SurfaceId id) {
+    auto it = std::find_if(out.rbegin(), out.rend(), [&](const Event& e) {
+      return (e.kind == EventKind::Activated || e.kind == EventKind::Deactivated) && e.surface == id;
+    });
+    if (it != out.rend() && it->kind == opposite) {
+      out.erase(std::next(it).base());
+    } else {
+      out.push_back(Make(kind, id));
+    }
+  };
+  if (active_ != 0 && surfaces_.find(active_)) report(EventKind::Deactivated, EventKind::Activated, active_);
   active_ = surface;
-  if (surface != 0) out.push_back(Make(EventKind::Activated, surface));
+  if (surface != 0) report(EventKind::Activated, EventKind::Deactivated, surface);
 }
 
 }  // namespace platform::host::x11
