@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core_test_support.h"
+#include "platform/core/host_events.h"
+#include "platform/core/layer_instance.h"
 #include "platform/core/toolkit.h"
 
 using ::testing::ElementsAre;
@@ -220,6 +222,60 @@ TEST_F(ZOrderTest, ClientLeavesTheFrameForTheDesktopAndComesBack) {
   WinMapWindowPoints(client, HWND_DESKTOP, &at, 1);
   EXPECT_EQ(at.x, 304);
   EXPECT_TRUE(WinIsWindowShowing(client));
+}
+
+}  // namespace
+
+namespace {
+
+RECTL placeSeen;
+BOOL placeQueried;
+MRESULT AskWhereItWas(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_OTHERWINDOWDESTROYED) {
+    RECTL r{};
+    placeQueried = WinQueryWindowRect(HWNDFROMMP(mp1), &r) && WinMapWindowPoints(HWNDFROMMP(mp1), HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
+    placeSeen = r;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class DestroyNoticeTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, AskWhereItWas, 0, 0));
+    placeSeen = {};
+    placeQueried = FALSE;
+  }
+};
+
+TEST_F(DestroyNoticeTest, TheDestroyedWindowsPlaceCanBeQueriedWhileItIsReported) {
+  TopLevel(0, 0, 10, 10, 0, WC_FRAME);
+  auto theirs = host->openForeign({10, 20, 30, 40}, kGrey);
+  HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE);
+  WinRegisterWindowDestroy(h, TRUE);
+  host->destroyForeign(theirs);
+  Drain();
+  ASSERT_TRUE(placeQueried);
+  EXPECT_EQ(placeSeen.xLeft, 10);
+  EXPECT_EQ(placeSeen.yTop, 60);
+  RECTL r;
+  EXPECT_FALSE(WinQueryWindowRect(h, &r));  // and not afterwards
+}
+
+TEST_F(DestroyNoticeTest, WithoutTheHostsWordTheLastPlaceSeenIsUsed) {
+  TopLevel(0, 0, 10, 10, 0, WC_FRAME);
+  auto theirs = host->openForeign({10, 20, 30, 40}, kGrey);
+  HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE);
+  WinRegisterWindowDestroy(h, TRUE);
+  host->moveForeign(theirs, {100, 100, 30, 40});
+  Drain();  // the layer sees the move
+  platform::host::Event gone;
+  gone.kind = platform::host::EventKind::ForeignDestroyed;
+  gone.foreign = theirs;
+  platform::core::HandleHostEvent(*platform::core::RunningLayer(), gone);
+  ASSERT_TRUE(placeQueried);
+  EXPECT_EQ(placeSeen.xLeft, 100);
 }
 
 }  // namespace

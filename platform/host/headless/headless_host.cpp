@@ -298,12 +298,15 @@ void HeadlessHost::lowerForeign(ForeignId window) {
 }
 
 void HeadlessHost::destroyForeign(ForeignId window) {
-  auto removed = std::erase_if(windows_, [&](const Window& w) { return !w.ours && w.foreign == window; });
-  if (!removed) return;
+  Window* w = findForeign(window);
+  if (!w) return;
+  Rect last = w->rect;
+  std::erase_if(windows_, [&](const Window& x) { return !x.ours && x.foreign == window; });
   if (watched_.erase(window)) {
     Event e;
     e.kind = EventKind::ForeignDestroyed;
     e.foreign = window;
+    e.rect = last;
     queue(std::move(e));
   }
   queueStackingChanged();
