@@ -108,9 +108,16 @@ void HeadlessHost::setTaskbarEntry(SurfaceId surface, bool listed, std::string_v
   }
 }
 
-void HeadlessHost::setIcon(SurfaceId, const PixelBuffer&) {}
+void HeadlessHost::setIcon(SurfaceId surface, const PixelBuffer& icon) {
+  if (Window* w = find(surface)) w->state.iconWidth = icon.data ? icon.width : 0;
+}
 
-void HeadlessHost::setSizeLimits(SurfaceId, SIZEL, SIZEL) {}
+void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) {
+  if (Window* w = find(surface)) {
+    w->state.minimumSize = minimum;
+    w->state.maximumSize = maximum;
+  }
+}
 
 // There is no window manager here: the layer tracks moves and sizes itself.
 bool HeadlessHost::beginInteractiveMove(SurfaceId, USHORT, POINTL, unsigned) { return false; }

@@ -98,6 +98,9 @@ class HeadlessHost final : public Host {
     bool listed = false;
     std::string taskbarTitle;
     int presents = 0;
+    SIZEL minimumSize{0, 0};  // as the window manager was told
+    SIZEL maximumSize{0, 0};
+    int iconWidth = 0;  // of the last icon given, 0 for none
   };
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }
