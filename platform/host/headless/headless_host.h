@@ -147,4 +147,8 @@ class HeadlessHost final : public Host {
   std::uint32_t desktop_ = 0xFF3A6EA5;
 };
 
+// Installs a new headless host as the layer's host (before WinInitialize) and returns it; the
+// layer owns it until WinTerminate. Throws std::logic_error while the layer runs.
+HeadlessHost& InstallHeadlessHost(SIZEL screen = {640, 480});
+
 }  // namespace platform::host::headless
