@@ -116,7 +116,7 @@ void PresentationSpace::drawTrail(std::uint32_t pel) {
   // Neighbouring pels of one row go out as one run.
   const std::vector<POINTL>& pels = trail_.pels();
   for (std::size_t i = 0; i < pels.size();) {
-    LONG low = pels[i].x, high = pels[i].x;
+    std::int64_t low = pels[i].x, high = pels[i].x;
     std::size_t next = i + 1;
     for (; next < pels.size() && pels[next].y == pels[i].y; ++next) {
       if (pels[next].x == high + 1) high = pels[next].x;
