@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/resources.h"
+
+extern const PICTURE kProgramIcon;
