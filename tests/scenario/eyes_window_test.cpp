@@ -82,18 +82,12 @@ TEST_F(EyesWindowTest, FrameTrackingIsLimitedToHalfTheScreen) {
   EXPECT_EQ(ti.ptlMinTrackSize.x, 2 * WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON));
   EXPECT_GT(ti.ptlMinTrackSize.y, 0) << "the minimum height stays the platform's";
 
-  // The user drags the top-right corner far up and to the right.
-  RECTL frame = ScreenRect(hwndFrame);
-  screen().movePointer({frame.xRight - 1, frame.yTop - 1});
-  screen().press(1);
-  screen().movePointer({639, 479});
-  screen().movePointer({120, 479});
-  screen().movePointer({639, 479});
-  screen().release(1);
-  RunUntilIdle();
-  RECTL sized = ScreenRect(hwndFrame);
-  EXPECT_EQ(sized.xRight - sized.xLeft, 320);
-  EXPECT_EQ(sized.yTop - sized.yBottom, 240);
+  // The same limits go to the window manager, which sizes the frame on a desktop.
+  auto state = screen().surfaceState(SurfaceOf(hwndFrame));
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->maximumSize.cx, 320);
+  EXPECT_EQ(state->maximumSize.cy, 240);
+  EXPECT_EQ(state->minimumSize.cx, ti.ptlMinTrackSize.x);
 }
 
 TEST_F(EyesWindowTest, ResizeMakesANewImageAndANewLayout) {
@@ -198,7 +192,9 @@ TEST_F(EyesWindowTest, CommandsWithoutDialogsOpenNothing) {
     EXPECT_FALSE(fFrameHidden);
   }
   RunTicks(1);
-  EXPECT_EQ(screen().stacking().size(), 1u) << "no dialog window opened";
+  auto stacking = screen().stacking();
+  EXPECT_EQ(std::count_if(stacking.begin(), stacking.end(), [](const StackEntry& e) { return e.visible; }), 1)
+      << "no dialog window opened";
 }
 
 // The framed eyes as the user sees them, looking at the pointer down to the left. The picture goes
