@@ -1,0 +1,103 @@
+// The title bar: shows the frame's title, moves the frame when dragged, and maximizes or
+// restores it on a double click when the frame has a maximize button.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_ids.h"
+#include "platform/controls/frame_look.h"
+#include "platform/controls/window_data.h"
+#include "platform/graphics.h"
+#include "platform/window.h"
+
+namespace platform::controls {
+
+namespace {
+
+struct TitleBarState {
+  bool active = false;
+};
+
+std::string TitleOf(HWND hwndFrame) {
+  const SHORT length = WinQueryWindowTextLength(hwndFrame);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const SHORT copied = WinQueryWindowText(hwndFrame, static_cast<SHORT>(text.size()), text.data());
+  text.resize(static_cast<std::size_t>(std::max<SHORT>(copied, 0)));
+  return text;
+}
+
+void Paint(HWND hwnd, const TitleBarState& state) {
+  RECTL rclPaint{};
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
+  if (hps == NULLHANDLE) return;
+  RECTL rcl{};
+  WinQueryWindowRect(hwnd, &rcl);
+  const TitleColors colors = TitleColorsFor(state.active);
+  WinFillRect(hps, &rcl, colors.background);
+  const std::string title = TitleOf(WinQueryWindow(hwnd, QW_PARENT, FALSE));
+  if (!title.empty()) {
+    // Centred when it fits, else from the left so that its beginning shows.
+    constexpr LONG kPadding = 6;
+    RECTL text{rcl.xLeft + kPadding, rcl.yBottom, rcl.xRight - kPadding, rcl.yTop};
+    RECTL extent = text;
+    WinDrawText(hps, -1, title.c_str(), &extent, colors.text, colors.background, DT_LEFT | DT_VCENTER | DT_QUERYEXTENT);
+    const bool fits = extent.xRight - extent.xLeft <= text.xRight - text.xLeft;
+    WinDrawText(hps, -1, title.c_str(), &text, colors.text, colors.background,
+                (fits ? DT_CENTER : DT_LEFT) | DT_VCENTER);
+  }
+  WinEndPaint(hps);
+}
+
+void PostToFrame(HWND hwnd, USHORT command) {
+  WinPostMsg(WinQueryWindow(hwnd, QW_PARENT, FALSE), WM_SYSCOMMAND, MPFROMSHORT(command),
+             MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+}
+
+}  // namespace
+
+MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  TitleBarState* state = StateOf<TitleBarState>(hwnd);
+  switch (msg) {
+    case WM_CREATE:
+      AttachState(hwnd, std::make_unique<TitleBarState>());
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_DESTROY:
+      ReleaseState<TitleBarState>(hwnd);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_PAINT:
+      if (state != nullptr) Paint(hwnd, *state);
+      else WinDefWindowProc(hwnd, msg, mp1, mp2);
+      return MRFROMSHORT(0);
+    case TBM_SETHILITE:
+      if (state != nullptr && state->active != (SHORT1FROMMP(mp1) != 0)) {
+        state->active = SHORT1FROMMP(mp1) != 0;
+        WinInvalidateRect(hwnd, nullptr, FALSE);
+      }
+      return MRFROMSHORT(TRUE);
+    case WM_BUTTON1DOWN: {
+      const HWND hwndFrame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
+      if (WinQueryWindowULong(hwndFrame, QWL_STYLE) & (WS_MINIMIZED | WS_MAXIMIZED)) return MRFROMSHORT(TRUE);
+      POINTL ptl{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+      WinMapWindowPoints(hwnd, HWND_DESKTOP, &ptl, 1);
+      WinSendMsg(hwndFrame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPFROMP(&ptl));
+      return MRFROMSHORT(TRUE);
+    }
+    case WM_BUTTON1DBLCLK: {
+      const HWND hwndFrame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
+      FrameCtlData data{};
+      if (WinSendMsg(hwndFrame, WMP_QUERYFRAMEFLAGS, MPFROMP(&data), MPVOID) == nullptr ||
+          !(data.flCreateFlags & FCF_MAXBUTTON)) {
+        return MRFROMSHORT(TRUE);
+      }
+      const ULONG style = WinQueryWindowULong(hwndFrame, QWL_STYLE);
+      PostToFrame(hwnd, (style & (WS_MAXIMIZED | WS_MINIMIZED)) ? SC_RESTORE : SC_MAXIMIZE);
+      return MRFROMSHORT(TRUE);
+    }
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace platform::controls
