@@ -5,8 +5,9 @@
 
 namespace platform::controls {
 
-// Registers WC_FRAME, WC_TITLEBAR, WC_MENU and the frame's minimize/maximize buttons.
-void RegisterControlClasses(HAB hab);
+// Registers WC_FRAME, WC_TITLEBAR, WC_MENU and the frame's minimize/maximize buttons with the
+// running window system, unless that has been done since it started.
+void RegisterControlClasses();
 
 MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);

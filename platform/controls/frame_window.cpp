@@ -1,6 +1,7 @@
 // The standard frame: WinCreateStdWindow, WinCalcFrameRect and the frame's window procedure.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
@@ -20,6 +21,7 @@ namespace {
 struct FrameState {
   ULONG fcf = 0;
   bool active = false;
+  std::string title;  // the text the title bar was last told about
 };
 
 FrameState* FrameOf(HWND hwnd) { return StateOf<FrameState>(hwnd); }
@@ -72,7 +74,17 @@ void PublishLimits(HWND hwnd) {
                     {info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y});
 }
 
-void PaintFrame(HWND hwnd, const FrameState& state) {
+// Setting the frame's text repaints the frame; the title bar shows it.
+void RefreshTitle(HWND hwnd, FrameState& state) {
+  std::string text(static_cast<std::size_t>(std::max<SHORT>(WinQueryWindowTextLength(hwnd), 0)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(std::max<SHORT>(WinQueryWindowText(hwnd, static_cast<SHORT>(text.size()), text.data()), 0)));
+  if (text == state.title) return;
+  state.title = std::move(text);
+  if (const HWND hwndTitleBar = WinWindowFromID(hwnd, FID_TITLEBAR)) WinInvalidateRect(hwndTitleBar, nullptr, FALSE);
+}
+
+void PaintFrame(HWND hwnd, FrameState& state) {
+  RefreshTitle(hwnd, state);
   RECTL rclPaint{};
   const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
   if (hps == NULLHANDLE) return;
@@ -105,26 +117,13 @@ void SetActiveLook(HWND hwnd, FrameState& state, bool active) {
   WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
-// A maximized frame fills the screen as far as its tracking limits allow, from the top-left.
-void MaximizedPlace(HWND hwnd, SWP& swp) {
-  TRACKINFO info{};
-  if (!QueryTrackInfo(hwnd, TF_LEFT | TF_TOP | TF_RIGHT | TF_BOTTOM, info)) return;
-  const LONG cxScreen = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
-  const LONG cyScreen = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-  swp.cx = std::max(std::min(cxScreen, info.ptlMaxTrackSize.x), info.ptlMinTrackSize.x);
-  swp.cy = std::max(std::min(cyScreen, info.ptlMaxTrackSize.y), info.ptlMinTrackSize.y);
-  swp.x = 0;
-  swp.y = cyScreen - swp.cy;
-}
-
-void OnMinMax(HWND hwnd, SWP& swp) {
+// The window system places a minimized, maximized or restored frame (the maximized one within
+// the WM_QUERYTRACKINFO limits); the frame hides its client while minimized.
+void OnMinMax(HWND hwnd, const SWP& swp) {
   const HWND hwndClient = ClientOf(hwnd);
-  if (swp.fs & SWP_MINIMIZE) {
-    if (hwndClient != NULLHANDLE) WinShowWindow(hwndClient, FALSE);
-    return;
-  }
-  if (swp.fs & SWP_MAXIMIZE) MaximizedPlace(hwnd, swp);
-  if ((swp.fs & (SWP_MAXIMIZE | SWP_RESTORE)) && hwndClient != NULLHANDLE) WinShowWindow(hwndClient, TRUE);
+  if (hwndClient == NULLHANDLE) return;
+  if (swp.fs & SWP_MINIMIZE) WinShowWindow(hwndClient, FALSE);
+  else if (swp.fs & (SWP_MAXIMIZE | SWP_RESTORE)) WinShowWindow(hwndClient, TRUE);
 }
 
 void OnSysCommand(HWND hwnd, const FrameState& state, USHORT command) {
@@ -169,7 +168,10 @@ bool OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   const USHORT vkey = (fs & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
   const USHORT ch = (fs & KC_CHAR) ? SHORT1FROMMP(mp2) : 0;
   if (vkey == VK_SPACE || ch == ' ') {
-    WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    // At once, not posted: the keys typed after it belong to the menu.
+    if (const HWND hwndSysMenu = WinWindowFromID(hwnd, FID_SYSMENU)) {
+      WinSendMsg(hwndSysMenu, MM_SELECTITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPVOID);
+    }
     return true;
   }
   if (vkey == VK_F4) {
@@ -280,7 +282,7 @@ using namespace platform::controls;
 
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
                         ULONG styleClient, HMODULE /*hmod*/, USHORT idResources, HWND* phwndClient) {
-  RegisterControlClasses(LoopAnchorBlock());
+  RegisterControlClasses();
   FrameCtlData data{pflCreateFlags != nullptr ? *pflCreateFlags : 0};
   const ULONG fcf = data.flCreateFlags;
   // Built hidden; shown at the end when asked, with everything in place.

@@ -119,6 +119,47 @@ class PullDownTracker final : public ModalInput {
   bool closeWindow_ = false;
 };
 
+// The pull-down on the screen with the menu pressed and the mouse captured, for as long as the
+// tracking runs; afterwards (also when the loop is left by an exception) all is as before.
+class ShownPullDown {
+ public:
+  ShownPullDown(HWND hwndMenu, HWND hwndPullDown, ModalInput& tracker, POINTL place, SIZEL size, bool fromKeyboard)
+      : menu_(hwndMenu), pullDown_(hwndPullDown) {
+    MenuState* menu = MenuStateOf(menu_);
+    MenuState* pullDown = MenuStateOf(pullDown_);
+    menu->tracking = &tracker;
+    menu->pressed = true;
+    pullDown->tracking = &tracker;
+    pullDown->selected = fromKeyboard ? pullDown->items.NextChoosable(-1, 1) : -1;
+    WinInvalidateRect(menu_, nullptr, FALSE);
+    WinSetWindowPos(pullDown_, HWND_TOP, place.x, place.y, size.cx, size.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
+    WinInvalidateRect(pullDown_, nullptr, FALSE);
+    WinSetCapture(HWND_DESKTOP, pullDown_);
+  }
+
+  ~ShownPullDown() {
+    if (WinQueryCapture(HWND_DESKTOP) == pullDown_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    // Either menu may have gone with its frame while the loop ran.
+    if (MenuState* menu = MenuStateOf(menu_)) {
+      menu->tracking = nullptr;
+      menu->pressed = false;
+      WinInvalidateRect(menu_, nullptr, FALSE);
+    }
+    if (MenuState* pullDown = MenuStateOf(pullDown_)) {
+      pullDown->tracking = nullptr;
+      pullDown->selected = -1;
+      WinShowWindow(pullDown_, FALSE);
+    }
+  }
+
+  ShownPullDown(const ShownPullDown&) = delete;
+  ShownPullDown& operator=(const ShownPullDown&) = delete;
+
+ private:
+  HWND menu_;
+  HWND pullDown_;
+};
+
 }  // namespace
 
 HWND MenuNotifyTarget(HWND hwndMenu) {
@@ -154,30 +195,11 @@ void TrackSubMenu(HWND hwndMenu, int position, bool fromKeyboard) {
   const POINTL place = PullDownPlace(hwndMenu, size);
 
   PullDownTracker tracker(hwndMenu, hwndPullDown, *pullDown);
-  menu->tracking = &tracker;
-  pullDown->tracking = &tracker;
-  pullDown->selected = -1;
-  if (fromKeyboard) pullDown->selected = pullDown->items.NextChoosable(-1, 1);
-  menu->pressed = true;
-  WinInvalidateRect(hwndMenu, nullptr, FALSE);
-  WinSetWindowPos(hwndPullDown, HWND_TOP, place.x, place.y, size.cx, size.cy,
-                  SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
-  WinInvalidateRect(hwndPullDown, nullptr, FALSE);
-  WinSetCapture(HWND_DESKTOP, hwndPullDown);
-
-  RunModalInput(tracker);
-
-  if (WinQueryCapture(HWND_DESKTOP) == hwndPullDown) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  // The menu may have gone with its frame while the loop ran.
-  if ((menu = MenuStateOf(hwndMenu)) != nullptr) {
-    menu->tracking = nullptr;
-    menu->pressed = false;
-    WinInvalidateRect(hwndMenu, nullptr, FALSE);
+  {
+    const ShownPullDown shown(hwndMenu, hwndPullDown, tracker, place, size, fromKeyboard);
+    RunModalInput(tracker);
   }
-  if ((pullDown = MenuStateOf(hwndPullDown)) == nullptr) return;
-  pullDown->tracking = nullptr;
-  pullDown->selected = -1;
-  WinShowWindow(hwndPullDown, FALSE);
+  if (MenuStateOf(hwndPullDown) == nullptr) return;
   WinSendMsg(hwndNotify, WM_MENUEND, MPFROMSHORT(id), MPFROMHWND(hwndPullDown));
   if (tracker.chosen() >= 0) ChooseMenuItem(hwndPullDown, tracker.chosen());
   else if (tracker.closeWindow()) {

@@ -167,6 +167,17 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
     case MM_QUERYITEMTEXT:
       return QueryItemText(hwnd, mp1, mp2);
+    case MM_QUERYITEMRECT: {
+      // Known once the menu has been laid out, that is, once it has been shown.
+      const HWND holder = MenuHolding(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      auto* out = static_cast<RECTL*>(PVOIDFROMMP(mp2));
+      if (holder == NULLHANDLE || out == nullptr) return MRFROMSHORT(FALSE);
+      const MenuState* held = StateOf<MenuState>(holder);
+      const int position = held->items.PositionOf(SHORT1FROMMP(mp1));
+      if (position < 0 || position >= static_cast<int>(held->itemRects.size())) return MRFROMSHORT(FALSE);
+      *out = held->itemRects[static_cast<std::size_t>(position)];
+      return MRFROMSHORT(TRUE);
+    }
     case MM_SELECTITEM:
       return SelectItem(hwnd, mp1);
     case MM_ENDMENUMODE:

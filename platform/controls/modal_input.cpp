@@ -22,7 +22,7 @@ bool RunModalInput(ModalInput& input) {
   QMSG qmsg{};
   while (!input.Ended()) {
     if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) {
-      WinPostMsg(qmsg.hwnd, WM_QUIT, qmsg.mp1, qmsg.mp2);
+      WinPostMsg(NULLHANDLE, WM_QUIT, qmsg.mp1, qmsg.mp2);
       return false;
     }
     if (IsMouseMessage(qmsg.msg)) {

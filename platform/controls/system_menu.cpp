@@ -1,7 +1,6 @@
 #include "platform/controls/system_menu.h"
 
 #include "platform/controls/control_ids.h"
-#include "platform/controls/desktop_link.h"
 #include "platform/window.h"
 
 namespace platform::controls {
@@ -33,7 +32,6 @@ HWND CreateSystemMenu(HWND hwndFrame, ULONG fcf) {
   const HWND hwndPullDown = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, hwndSysMenu, HWND_TOP,
                                             SC_SYSMENU, nullptr, nullptr);
   if (hwndPullDown == NULLHANDLE) return hwndSysMenu;
-  MarkAsPopup(hwndPullDown);
 
   constexpr USHORT kStandard = MIS_TEXT | MIS_SYSCOMMAND;
   Append(hwndPullDown, kStandard, SC_RESTORE, "~Restore");

@@ -1,11 +1,14 @@
 // The title bar: shows the frame's title, moves the frame when dragged, and maximizes or
 // restores it on a double click when the frame has a maximize button.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
+#include "platform/controls/desktop_link.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/window_data.h"
 #include "platform/graphics.h"
@@ -17,6 +20,9 @@ namespace {
 
 struct TitleBarState {
   bool active = false;
+  // The last press, to see a second one as a double click.
+  std::int64_t lastPressMs = -1;
+  POINTL lastPress{};
 };
 
 std::string TitleOf(HWND hwndFrame) {
@@ -50,8 +56,26 @@ void Paint(HWND hwnd, const TitleBarState& state) {
   WinEndPaint(hps);
 }
 
-void PostToFrame(HWND hwnd, USHORT command) {
-  WinPostMsg(WinQueryWindow(hwnd, QW_PARENT, FALSE), WM_SYSCOMMAND, MPFROMSHORT(command),
+// Whether this press, with the one before, makes a double click.
+bool IsSecondClick(TitleBarState& state, POINTL ptl) {
+  const std::int64_t now = MonotonicMs();
+  const bool second = state.lastPressMs >= 0 && now - state.lastPressMs <= WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME) &&
+                      std::abs(ptl.x - state.lastPress.x) <= WinQuerySysValue(HWND_DESKTOP, SV_CXDBLCLK) &&
+                      std::abs(ptl.y - state.lastPress.y) <= WinQuerySysValue(HWND_DESKTOP, SV_CYDBLCLK);
+  state.lastPressMs = second ? -1 : now;
+  state.lastPress = ptl;
+  return second;
+}
+
+// Maximizes or restores the frame, when it has a maximize button.
+void ToggleMaximized(HWND hwndFrame) {
+  FrameCtlData data{};
+  if (WinSendMsg(hwndFrame, WMP_QUERYFRAMEFLAGS, MPFROMP(&data), MPVOID) == nullptr ||
+      !(data.flCreateFlags & FCF_MAXBUTTON)) {
+    return;
+  }
+  const ULONG style = WinQueryWindowULong(hwndFrame, QWL_STYLE);
+  WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT((style & (WS_MAXIMIZED | WS_MINIMIZED)) ? SC_RESTORE : SC_MAXIMIZE),
              MPFROM2SHORT(CMDSRC_OTHER, TRUE));
 }
 
@@ -78,23 +102,19 @@ MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMSHORT(TRUE);
     case WM_BUTTON1DOWN: {
       const HWND hwndFrame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
-      if (WinQueryWindowULong(hwndFrame, QWL_STYLE) & (WS_MINIMIZED | WS_MAXIMIZED)) return MRFROMSHORT(TRUE);
       POINTL ptl{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
       WinMapWindowPoints(hwnd, HWND_DESKTOP, &ptl, 1);
+      if (state != nullptr && IsSecondClick(*state, ptl)) {
+        ToggleMaximized(hwndFrame);
+        return MRFROMSHORT(TRUE);
+      }
+      if (WinQueryWindowULong(hwndFrame, QWL_STYLE) & (WS_MINIMIZED | WS_MAXIMIZED)) return MRFROMSHORT(TRUE);
       WinSendMsg(hwndFrame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPFROMP(&ptl));
       return MRFROMSHORT(TRUE);
     }
-    case WM_BUTTON1DBLCLK: {
-      const HWND hwndFrame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
-      FrameCtlData data{};
-      if (WinSendMsg(hwndFrame, WMP_QUERYFRAMEFLAGS, MPFROMP(&data), MPVOID) == nullptr ||
-          !(data.flCreateFlags & FCF_MAXBUTTON)) {
-        return MRFROMSHORT(TRUE);
-      }
-      const ULONG style = WinQueryWindowULong(hwndFrame, QWL_STYLE);
-      PostToFrame(hwnd, (style & (WS_MAXIMIZED | WS_MINIMIZED)) ? SC_RESTORE : SC_MAXIMIZE);
+    case WM_BUTTON1DBLCLK:
+      ToggleMaximized(WinQueryWindow(hwnd, QW_PARENT, FALSE));
       return MRFROMSHORT(TRUE);
-    }
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
