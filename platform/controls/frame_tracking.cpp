@@ -1,6 +1,6 @@
 #include "platform/controls/frame_tracking.h"
 
-#include "platform/controls/desktop_link.h"
+#include "platform/core/toolkit.h"
 #include "platform/controls/modal_input.h"
 #include "platform/controls/track_rect.h"
 #include "platform/window.h"
@@ -113,8 +113,8 @@ void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
   if (!QueryTrackInfo(hwndFrame, fs, info)) return;
   const SIZEL minimum{info.ptlMinTrackSize.x, info.ptlMinTrackSize.y};
   const SIZEL maximum{info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y};
-  PublishSizeLimits(hwndFrame, minimum, maximum);
-  if (pptlStart != nullptr && HandTrackingToWindowManager(hwndFrame, fs, *pptlStart)) return;
+  core::SetWindowSizeLimits(hwndFrame, minimum, maximum);
+  if (pptlStart != nullptr && core::BeginWindowManagerTracking(hwndFrame, fs, *pptlStart, 1)) return;
 
   POINTL start{};
   if (pptlStart != nullptr) start = *pptlStart;

@@ -5,7 +5,7 @@
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
-#include "platform/controls/desktop_link.h"
+#include "platform/core/toolkit.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/frame_metrics.h"
 #include "platform/controls/frame_tracking.h"
@@ -70,7 +70,7 @@ int FormatFrame(HWND hwnd, const FrameState& state) {
 void PublishLimits(HWND hwnd) {
   TRACKINFO info{};
   if (!QueryTrackInfo(hwnd, TF_LEFT | TF_TOP | TF_RIGHT | TF_BOTTOM, info)) return;
-  PublishSizeLimits(hwnd, {info.ptlMinTrackSize.x, info.ptlMinTrackSize.y},
+  core::SetWindowSizeLimits(hwnd, {info.ptlMinTrackSize.x, info.ptlMinTrackSize.y},
                     {info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y});
 }
 

@@ -1,6 +1,6 @@
 #include "platform/controls/modal_input.h"
 
-#include "platform/controls/desktop_link.h"
+#include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 namespace platform::controls {
@@ -18,7 +18,7 @@ POINTL ScreenPointOf(const QMSG& qmsg) {
 }  // namespace
 
 bool RunModalInput(ModalInput& input) {
-  const HAB hab = LoopAnchorBlock();
+  const HAB hab = core::AnchorBlock();
   QMSG qmsg{};
   while (!input.Ended()) {
     if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) {

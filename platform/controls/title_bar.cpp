@@ -8,7 +8,7 @@
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
-#include "platform/controls/desktop_link.h"
+#include "platform/core/toolkit.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/window_data.h"
 #include "platform/graphics.h"
@@ -34,6 +34,26 @@ std::string TitleOf(HWND hwndFrame) {
   return text;
 }
 
+LONG TextWidth(HPS hps, const std::string& text) {
+  RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+  WinDrawText(hps, -1, text.c_str(), &extent, 0, 0, DT_LEFT | DT_BOTTOM | DT_QUERYEXTENT);
+  return extent.xRight - extent.xLeft;
+}
+
+// The title as it fits in width pels: whole, or cut short with an ellipsis.
+std::string Fitted(HPS hps, const std::string& title, LONG width) {
+  if (TextWidth(hps, title) <= width) return title;
+  std::string cut = title;
+  while (!cut.empty()) {
+    // Drop one character, with all the bytes of its UTF-8 sequence.
+    do cut.pop_back();
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+    if (TextWidth(hps, cut + "...") <= width) return cut + "...";
+  }
+  return {};
+}
+
 void Paint(HWND hwnd, const TitleBarState& state) {
   RECTL rclPaint{};
   const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
@@ -44,21 +64,17 @@ void Paint(HWND hwnd, const TitleBarState& state) {
   WinFillRect(hps, &rcl, colors.background);
   const std::string title = TitleOf(WinQueryWindow(hwnd, QW_PARENT, FALSE));
   if (!title.empty()) {
-    // Centred when it fits, else from the left so that its beginning shows.
     constexpr LONG kPadding = 6;
     RECTL text{rcl.xLeft + kPadding, rcl.yBottom, rcl.xRight - kPadding, rcl.yTop};
-    RECTL extent = text;
-    WinDrawText(hps, -1, title.c_str(), &extent, colors.text, colors.background, DT_LEFT | DT_VCENTER | DT_QUERYEXTENT);
-    const bool fits = extent.xRight - extent.xLeft <= text.xRight - text.xLeft;
-    WinDrawText(hps, -1, title.c_str(), &text, colors.text, colors.background,
-                (fits ? DT_CENTER : DT_LEFT) | DT_VCENTER);
+    const std::string shown = Fitted(hps, title, text.xRight - text.xLeft);
+    WinDrawText(hps, -1, shown.c_str(), &text, colors.text, colors.background, DT_CENTER | DT_VCENTER);
   }
   WinEndPaint(hps);
 }
 
 // Whether this press, with the one before, makes a double click.
 bool IsSecondClick(TitleBarState& state, POINTL ptl) {
-  const std::int64_t now = MonotonicMs();
+  const std::int64_t now = core::MonotonicMs();
   const bool second = state.lastPressMs >= 0 && now - state.lastPressMs <= WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME) &&
                       std::abs(ptl.x - state.lastPress.x) <= WinQuerySysValue(HWND_DESKTOP, SV_CXDBLCLK) &&
                       std::abs(ptl.y - state.lastPress.y) <= WinQuerySysValue(HWND_DESKTOP, SV_CYDBLCLK);
