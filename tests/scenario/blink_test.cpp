@@ -200,6 +200,29 @@ TEST_F(BlinkTest, PressWhileARepaintIsPendingIsDropped) {
   EXPECT_TRUE(closings.empty());
 }
 
+// While a dialog of the eyes window is open (fHookActive), a press of button 2 anywhere in the
+// program's windows reaches the eyes too; otherwise only a press on the eyes does.
+class InputHookTest : public BlinkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(InputHookTest, PressOnTheFrameBorderBlinksOnlyWhileADialogIsOpen) {
+  StartWith(0);
+  RECTL frame = ScreenRect(hwndFrame);
+  POINTL border = {frame.xLeft + 1, frame.yBottom + 1};
+  PointAt(border);
+  ASSERT_EQ(WinWindowFromPoint(HWND_DESKTOP, &border, TRUE, FALSE), hwndFrame);
+  fHookActive = GetParam();
+  screen().press(2);
+  screen().release(2);
+  RunUntilIdle();
+  fHookActive = FALSE;
+  EXPECT_EQ(Blinks(), GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlinkTest, InputHookTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "DialogOpen" : "NoDialog");
+                         });
+
 // After the repaint the image waits for the next tick to be composed and shown whole; a blink in
 // between would show only the eyes of the new image and leave the rest of the window as it was.
 TEST_F(BlinkTest, PressBetweenARepaintAndTheNextTickIsDropped) {
