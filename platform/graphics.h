@@ -50,6 +50,8 @@ inline constexpr LONG SYSCLR_BUTTONDEFAULT = -43;
 inline constexpr LONG SYSCLR_HILITEBACKGROUND = -44;
 inline constexpr LONG SYSCLR_HILITEFOREGROUND = -45;
 
+inline constexpr LONG CLR_ERROR = -255;  // GpiQueryColor of a handle that is not a presentation space
+
 // ---- Device contexts, presentation spaces, bitmaps ---------------------------------------------
 
 inline constexpr LONG OD_MEMORY = 8;
@@ -66,7 +68,8 @@ BOOL GpiDestroyPS(HPS hps);
 BOOL GpiQueryDeviceBitmapFormats(HPS hps, LONG lCount, LONG* alArray);  // pairs of planes, bits per pel
 HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER* pbmpNew, ULONG flOptions, const BYTE* pbInitData,
                         PVOID pbmiInfoTable);
-HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm);  // returns the bitmap set before
+inline constexpr HBITMAP HBM_ERROR = 0xFFFFFFFF;
+HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm);  // returns the bitmap set before, HBM_ERROR on failure
 BOOL GpiDeleteBitmap(HBITMAP hbm);
 
 // ---- Attributes and drawing ----------------------------------------------------------------------

@@ -1,0 +1,129 @@
+#include "platform/core/host_events.h"
+
+#include <algorithm>
+
+#include "platform/core/activation.h"
+#include "platform/core/hit_test.h"
+#include "platform/core/messaging.h"
+#include "platform/core/update_regions.h"
+#include "platform/core/visibility.h"
+#include "platform/core/window_position.h"
+
+namespace platform::core {
+
+namespace {
+
+USHORT ButtonMessage(unsigned button, bool down) {
+  switch (button) {
+    case 1: return down ? WM_BUTTON1DOWN : WM_BUTTON1UP;
+    case 2: return down ? WM_BUTTON2DOWN : WM_BUTTON2UP;
+    case 3: return down ? WM_BUTTON3DOWN : WM_BUTTON3UP;
+    default: return WM_NULL;
+  }
+}
+
+void PostMouse(Layer& layer, const host::Event& e, USHORT msg) {
+  HWND target = layer.input.capture;
+  if (!target) {
+    Window* top = layer.windows.topLevelWithSurface(e.surface);
+    if (!top) return;
+    target = DeepestWindowAt(layer, top->hwnd, e.point);
+    if (!target || !AcceptsInput(layer, target)) return;
+  }
+  Window* w = layer.windows.findOwn(target);
+  if (!w) return;
+  POINTL o = layer.windows.screenOrigin(*w);
+  MPARAM mp1 = MPFROM2SHORT(static_cast<USHORT>(e.point.x - o.x), static_cast<USHORT>(e.point.y - o.y));
+  Post(layer, target, msg, mp1, nullptr, e.point);
+}
+
+void PostKey(Layer& layer, const host::Event& e) {
+  HWND target = layer.input.focus ? layer.input.focus : layer.input.active;
+  if (!target) return;
+  USHORT fs = e.key.modifiers & (KC_SHIFT | KC_CTRL | KC_ALT);
+  if (e.key.ch) fs |= KC_CHAR;
+  if (e.key.vkey) fs |= KC_VIRTUALKEY;
+  if (e.key.up) fs |= KC_KEYUP;
+  USHORT ch = e.key.ch <= 0xFFFF ? static_cast<USHORT>(e.key.ch) : 0;
+  Post(layer, target, WM_CHAR, MPFROM2SHORT(fs, 1), MPFROM2SHORT(ch, e.key.vkey), e.point);
+}
+
+void FollowHostStacking(Layer& layer) {
+  std::vector<host::StackEntry> stacking = layer.host().stacking();
+  auto rank = [&](HWND hwnd) {
+    Window* w = layer.windows.find(hwnd);
+    auto it = std::find_if(stacking.begin(), stacking.end(),
+                           [w](const host::StackEntry& e) { return e.ours && w && e.surface == w->surface; });
+    return it - stacking.begin();
+  };
+  auto& order = layer.windows.desktop().children;
+  std::stable_sort(order.begin(), order.end(), [&](HWND a, HWND b) { return rank(a) < rank(b); });
+  layer.foreign.prune(stacking);
+}
+
+}  // namespace
+
+void HandleHostEvent(Layer& layer, const host::Event& e) {
+  Window* top = layer.windows.topLevelWithSurface(e.surface);
+  switch (e.kind) {
+    case host::EventKind::ButtonDown:
+      if (e.button >= 1 && e.button <= 3) layer.input.buttonToggle[e.button - 1] ^= true;
+      PostMouse(layer, e, ButtonMessage(e.button, true));
+      break;
+    case host::EventKind::ButtonUp:
+      PostMouse(layer, e, ButtonMessage(e.button, false));
+      break;
+    case host::EventKind::Motion:
+      PostMouse(layer, e, WM_MOUSEMOVE);
+      break;
+    case host::EventKind::Key:
+      PostKey(layer, e);
+      break;
+    case host::EventKind::Exposed:
+      if (top) {
+        RECTL r = ToRectl(e.rect);
+        Invalidate(layer, top->hwnd, &r, true);
+      }
+      break;
+    case host::EventKind::CloseRequested:
+      if (top) Post(layer, top->hwnd, WM_CLOSE, nullptr, nullptr);
+      break;
+    case host::EventKind::Configured:
+      if (top) SetPosition(layer, {top->hwnd, HWND_TOP, e.rect.x, e.rect.y, e.rect.cx, e.rect.cy, SWP_MOVE | SWP_SIZE, true});
+      break;
+    case host::EventKind::Minimized:
+      if (top && !top->minimized()) SetPosition(layer, {top->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE, true});
+      break;
+    case host::EventKind::Restored:
+      if (top && top->minimized()) SetPosition(layer, {top->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE, true});
+      break;
+    case host::EventKind::Activated:
+      if (!top) break;
+      if (!top->visible()) Send(layer, top->hwnd, WM_QUERYFOCUSCHAIN, nullptr, nullptr);
+      else Activate(layer, top->hwnd, false);
+      break;
+    case host::EventKind::Deactivated:
+      if (top) Deactivate(layer, top->hwnd);
+      break;
+    case host::EventKind::StackingChanged:
+      FollowHostStacking(layer);
+      break;
+    case host::EventKind::ForeignDestroyed: {
+      HWND gone = layer.foreign.handleFor(e.foreign, layer.windows);
+      for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_OTHERWINDOWDESTROYED, MPFROMHWND(gone), nullptr);
+      layer.foreign.forget(e.foreign);
+      break;
+    }
+    case host::EventKind::Quit:
+      for (HWND frame : TopLevelFrames(layer)) Post(layer, frame, WM_SAVEAPPLICATION, nullptr, nullptr);
+      Post(layer, NULLHANDLE, WM_QUIT, nullptr, nullptr);
+      break;
+  }
+}
+
+void PumpHostEvents(Layer& layer) {
+  host::Event e;
+  while (layer.host().nextEvent(e, 0)) HandleHostEvent(layer, e);
+}
+
+}  // namespace platform::core

@@ -1,0 +1,32 @@
+// What the host reports, turned into messages.
+//
+// - ButtonDown/Up: WM_BUTTONnDOWN/UP posted to the capture window if any, else to the deepest
+//   visible window under the point; mp1 the point in that window's coordinates (two shorts),
+//   mp2 0. A press on a disabled window (or one inside a disabled window) reaches nobody. Each
+//   press flips the button's toggle bit of WinGetKeyState.
+// - Motion: WM_MOUSEMOVE to the same window; consecutive moves are coalesced.
+// - Key: WM_CHAR to the focus window (the active window when nothing has the focus).
+// - Exposed: that part of the top-level window (and its children) is invalidated.
+// - CloseRequested: WM_CLOSE posted to the top-level window.
+// - Configured: the window is moved and sized as by WinSetWindowPos, without asking the host.
+// - Minimized / Restored: as SWP_MINIMIZE / SWP_RESTORE, without asking the host.
+// - Activated: an invisible top-level window gets WM_QUERYFOCUSCHAIN (the user picked it, for
+//   instance in the task bar, and it decides what that means); a visible one is activated
+//   (WM_ACTIVATE, focus).  Deactivated: WM_ACTIVATE (FALSE), the focus leaves it.
+// - StackingChanged: our top-level windows are put in the host's order; handles of vanished
+//   foreign windows are dropped (unless a destroy notice is still due).
+// - ForeignDestroyed: WM_OTHERWINDOWDESTROYED (mp1 its handle) sent to every top-level window of
+//   ours whose class is WC_FRAME, visible or not.
+// - Quit: WM_SAVEAPPLICATION posted to every top-level frame window, then WM_QUIT, so the program
+//   saves its settings and its message loop ends.
+#pragma once
+
+#include "platform/core/layer_instance.h"
+
+namespace platform::core {
+
+void HandleHostEvent(Layer& layer, const host::Event& event);
+// Handles every event the host has ready, without waiting.
+void PumpHostEvents(Layer& layer);
+
+}  // namespace platform::core

@@ -1,0 +1,55 @@
+// The layer's one instance: everything the window system keeps, in one place. Only the layer's
+// own sources include this.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/core/class_registry.h"
+#include "platform/core/foreign_windows.h"
+#include "platform/core/input_state.h"
+#include "platform/core/message_queue.h"
+#include "platform/core/switch_list.h"
+#include "platform/core/timer_set.h"
+#include "platform/core/window_tree.h"
+#include "platform/host/host.h"
+#include "platform/window.h"
+
+namespace platform::core {
+
+inline constexpr HAB kTheAnchorBlock = 1;
+inline constexpr HMQ kTheQueue = 1;
+
+class Layer {
+ public:
+  explicit Layer(std::unique_ptr<host::Host> host);
+  ~Layer();
+  Layer(const Layer&) = delete;
+  Layer& operator=(const Layer&) = delete;
+
+  host::Host& host() { return *host_; }
+
+  bool initialized = false;
+  bool queueCreated = false;
+  PFNINPUTHOOK inputHook = nullptr;
+  ClassRegistry classes;
+  WindowTree windows;
+  MessageQueue queue;
+  TimerSet timers;
+  ForeignWindows foreign;
+  SwitchList switches;
+  InputState input;
+  std::map<HPS, HWND> windowPS;  // presentation spaces handed out by WinGetPS / WinBeginPaint
+  GINFOSEG infoSeg{};
+  USHORT lastQueueStatus = 0;
+
+ private:
+  std::unique_ptr<host::Host> host_;
+};
+
+// The instance, or nullptr before InstallHost and after WinTerminate.
+Layer* CurrentLayer();
+// The instance while initialised (WinInitialize has run), else nullptr.
+Layer* RunningLayer();
+
+}  // namespace platform::core

@@ -1,0 +1,45 @@
+#include "platform/core/toolkit.h"
+
+#include "platform/core/hit_test.h"
+#include "platform/core/layer_instance.h"
+#include "platform/core/messaging.h"
+
+namespace platform::core {
+
+bool RegisterBuiltinClass(PCSZ name, PFNWP proc, ULONG classStyle, USHORT cbWindowData) {
+  Layer* layer = RunningLayer();
+  return layer && name && layer->classes.add({name, proc, classStyle, cbWindowData, true});
+}
+
+bool IsClassRegistered(PCSZ name) {
+  Layer* layer = RunningLayer();
+  return layer && name && layer->classes.find(name);
+}
+
+HWND WindowFromScreenPoint(POINTL screen) {
+  Layer* layer = RunningLayer();
+  if (!layer) return NULLHANDLE;
+  std::vector<host::StackEntry> stacking = layer->host().stacking();
+  for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+    const host::Rect& r = it->rect;
+    if (!it->visible || screen.x < r.x || screen.x >= r.x + r.cx || screen.y < r.y || screen.y >= r.y + r.cy) continue;
+    if (!it->ours) return NULLHANDLE;
+    Window* top = layer->windows.topLevelWithSurface(it->surface);
+    return top ? DeepestWindowAt(*layer, top->hwnd, screen) : NULLHANDLE;
+  }
+  return NULLHANDLE;
+}
+
+bool RunModalLoop(HAB hab, const std::function<bool()>& done) {
+  QMSG qmsg{};
+  while (!done()) {
+    if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) {
+      WinPostMsg(NULLHANDLE, WM_QUIT, qmsg.mp1, qmsg.mp2);
+      return false;
+    }
+    WinDispatchMsg(hab, &qmsg);
+  }
+  return true;
+}
+
+}  // namespace platform::core

@@ -1,0 +1,151 @@
+#include "platform/core/window_lifecycle.h"
+
+#include <algorithm>
+
+#include "platform/core/messaging.h"
+#include "platform/core/update_regions.h"
+#include "platform/core/visibility.h"
+
+namespace platform::core {
+
+namespace {
+
+// Class styles that are window styles too.
+constexpr ULONG kClassStylesForWindows = CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
+
+void GiveSurface(Layer& layer, Window& w) {
+  POINTL o = layer.windows.screenOrigin(w);
+  w.surface = layer.host().createSurface({o.x, o.y, w.cx, w.cy});
+  layer.host().setTitle(w.surface, w.text);
+  if (w.visible()) layer.host().setVisible(w.surface, true);
+  if (w.minimized()) layer.host().setMinimized(w.surface, true);
+}
+
+void TakeSurface(Layer& layer, Window& w) {
+  if (!w.surface) return;
+  layer.host().destroySurface(w.surface);
+  w.surface = 0;
+}
+
+// Removes one window record and everything that refers to it.
+void Release(Layer& layer, HWND hwnd) {
+  Window* w = layer.windows.find(hwnd);
+  if (!w) return;
+  for (HWND child : std::vector<HWND>(w->children)) Release(layer, child);
+  layer.timers.removeWindow(hwnd);
+  layer.queue.dropWindow(hwnd);
+  layer.switches.removeWindow(hwnd);
+  layer.input.forgetWindow(hwnd);
+  TakeSurface(layer, *w);
+  layer.windows.detach(*w);
+  layer.windows.erase(hwnd);
+}
+
+void SendDestroy(Layer& layer, HWND hwnd) {
+  if (!layer.windows.find(hwnd)) return;
+  Send(layer, hwnd, WM_DESTROY, nullptr, nullptr);
+  Window* w = layer.windows.find(hwnd);
+  if (!w) return;
+  for (HWND child : std::vector<HWND>(w->children)) SendDestroy(layer, child);
+}
+
+}  // namespace
+
+HWND CreateWindow(Layer& layer, const CreateRequest& r) {
+  const WindowClass* cls = r.className ? layer.classes.find(r.className) : nullptr;
+  Window* parent = layer.windows.find(r.parent);
+  if (!cls || !parent) return NULLHANDLE;
+
+  auto record = std::make_unique<Window>();
+  record->hwnd = layer.windows.newHandle();
+  record->owner = r.owner;
+  record->windowClass = cls;
+  record->proc = cls->proc;
+  record->id = r.id;
+  record->style = r.style | (cls->style & kClassStylesForWindows);
+  record->text = r.text ? r.text : "";
+  record->x = r.x;
+  record->y = r.y;
+  record->cx = std::max<LONG>(r.cx, 0);
+  record->cy = std::max<LONG>(r.cy, 0);
+  record->words.resize(cls->cbWindowData);
+  Window& w = layer.windows.add(std::move(record), r.parent, r.insertBehind);
+  const HWND hwnd = w.hwnd;
+  if (r.parent == HWND_DESKTOP) GiveSurface(layer, w);
+
+  CREATESTRUCT cs{r.presParams, r.controlData, r.id, r.insertBehind, r.owner, w.cy, w.cx, w.y, w.x,
+                  w.style, w.text.c_str(), cls->name.c_str(), r.parent};
+  if (Send(layer, hwnd, WM_CREATE, r.controlData, &cs) != nullptr) {
+    Release(layer, hwnd);
+    return NULLHANDLE;
+  }
+  Window* created = layer.windows.find(hwnd);
+  if (!created) return NULLHANDLE;
+  if (created->cx || created->cy)
+    Send(layer, hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(created->cx, created->cy));
+  if (layer.windows.find(hwnd)) Invalidate(layer, hwnd, nullptr, true);
+  return layer.windows.find(hwnd) ? hwnd : NULLHANDLE;
+}
+
+bool DestroyWindow(Layer& layer, HWND hwnd) {
+  Window* w = layer.windows.findOwn(hwnd);
+  if (!w) return false;
+  if (w->destroying) return true;
+  std::vector<HWND> doomed = layer.windows.subtree(hwnd);
+  std::vector<HWND> notify;
+  for (HWND h : doomed) {
+    Window* d = layer.windows.find(h);
+    d->destroying = true;
+    if (d->notifyDestroy) notify.push_back(h);
+  }
+  if (w->parent != HWND_DESKTOP && layer.windows.visibleOnDesktop(*w)) {
+    RECTL area = w->rectInParent();
+    Invalidate(layer, w->parent, &area, true);
+  }
+  SendDestroy(layer, hwnd);
+  Release(layer, hwnd);
+  for (HWND gone : notify)
+    for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_OTHERWINDOWDESTROYED, MPFROMHWND(gone), nullptr);
+  return true;
+}
+
+bool SetParent(Layer& layer, HWND hwnd, HWND newParent) {
+  Window* w = layer.windows.findOwn(hwnd);
+  Window* parent = layer.windows.find(newParent);
+  if (!w || !parent || w->destroying || layer.windows.isDescendant(newParent, hwnd)) return false;
+  if (w->parent == newParent) return true;
+  bool wasTopLevel = layer.windows.isTopLevel(*w);
+  if (!wasTopLevel && layer.windows.visibleOnDesktop(*w)) {
+    RECTL area = w->rectInParent();
+    Invalidate(layer, w->parent, &area, true);
+  }
+  ClearUpdateRegions(layer, hwnd);
+  layer.windows.detach(*w);
+  layer.windows.attach(*w, newParent, HWND_TOP);
+  bool nowTopLevel = newParent == HWND_DESKTOP;
+  if (wasTopLevel && !nowTopLevel) {
+    TakeSurface(layer, *w);
+    if (layer.input.active == hwnd) layer.input.active = NULLHANDLE;
+  } else if (!wasTopLevel && nowTopLevel) {
+    GiveSurface(layer, *w);
+    SyncTaskbar(layer, hwnd);
+  }
+  Invalidate(layer, hwnd, nullptr, true);
+  return true;
+}
+
+void SyncTaskbar(Layer& layer, HWND hwnd) {
+  Window* w = layer.windows.findOwn(hwnd);
+  if (!w || !w->surface) return;
+  for (const SWCNTRL& entry : layer.switches.entriesOf(hwnd))
+    layer.host().setTaskbarEntry(w->surface, (entry.uchVisibility & SWL_VISIBLE) != 0, entry.szSwtitle);
+}
+
+void DestroyAllQuietly(Layer& layer) {
+  for (HWND root : {HWND_DESKTOP, HWND_OBJECT}) {
+    Window* r = layer.windows.find(root);
+    for (HWND child : std::vector<HWND>(r->children)) Release(layer, child);
+  }
+}
+
+}  // namespace platform::core

@@ -1,0 +1,249 @@
+#include "platform/gpi/presentation_space.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/gpi/color_table.h"
+#include "platform/gpi/ellipse_point.h"
+
+namespace platform::gpi {
+
+namespace {
+
+LONG WholeDegrees(FIXED angle) { return static_cast<LONG>((static_cast<std::int64_t>(angle) + 0x8000) >> 16); }
+
+bool ValidControl(LONG control) {
+  return control == DRO_FILL || control == DRO_OUTLINE || control == DRO_OUTLINEFILL;
+}
+
+PointD Exact(POINTL point) { return {static_cast<double>(point.x), static_cast<double>(point.y)}; }
+
+PointD Midpoint(POINTL a, POINTL b) { return {(a.x + static_cast<double>(b.x)) / 2.0, (a.y + static_cast<double>(b.y)) / 2.0}; }
+
+}  // namespace
+
+PresentationSpace::PresentationSpace(WindowTarget target) : target_(std::move(target)) {
+  canvas_.attach(target_->pixels, target_->origin, target_->visible);
+}
+
+void PresentationSpace::setBitmap(HBITMAP handle, Bitmap* bitmap) {
+  bitmapHandle_ = handle;
+  if (bitmap) {
+    const RECTL whole{0, 0, bitmap->width(), bitmap->height()};
+    canvas_.attach(bitmap->pixels(), POINTL{0, 0}, std::span<const RECTL>(&whole, 1));
+  } else {
+    canvas_.detach();
+  }
+}
+
+bool PresentationSpace::setArcParams(const ARCPARAMS& params) {
+  arc_ = params;
+  return true;
+}
+
+bool PresentationSpace::setLineType(LONG lineType) {
+  if (lineType != LINETYPE_DEFAULT && lineType != LINETYPE_SOLID && lineType != LINETYPE_INVISIBLE) return false;
+  lineType_ = lineType;
+  return true;
+}
+
+void PresentationSpace::endDrawing() {
+  if (target_ && target_->onChanged && canvas_.anyTouched()) target_->onChanged(canvas_.touched());
+}
+
+std::int64_t PresentationSpace::scaled(LONG radius, FIXED multiplier) const {
+  const std::int64_t value = (static_cast<std::int64_t>(radius) * multiplier + 0x8000) >> 16;
+  return std::min<std::int64_t>(value < 0 ? -value : value, 4 * kCoordinateLimit);
+}
+
+bool PresentationSpace::rowRange(std::int64_t& low, std::int64_t& high) const {
+  if (!canvas_.attached()) return false;
+  low = std::int64_t{canvas_.bounds().yBottom} - canvas_.origin().y;
+  high = std::int64_t{canvas_.bounds().yTop} - 1 - canvas_.origin().y;
+  if (clipped_) {
+    low = std::max<std::int64_t>(low, clip_.yMin());
+    high = std::min<std::int64_t>(high, clip_.yMax());
+  }
+  return low <= high;
+}
+
+void PresentationSpace::fillShape(const RowShape& shape, std::uint32_t pel) {
+  std::int64_t low, high;
+  if (!rowRange(low, high)) return;
+  low = std::max(low, shape.yMin());
+  high = std::min(high, shape.yMax());
+  for (std::int64_t y = low; y <= high; ++y) {
+    std::int64_t x0, x1;
+    if (shape.row(y, x0, x1)) canvas_.fillSpan(y, x0, x1, pel);
+  }
+}
+
+void PresentationSpace::outlineShape(const RowShape& shape, std::uint32_t pel) {
+  std::int64_t low, high;
+  if (!rowRange(low, high)) return;
+  low = std::max(low, shape.yMin());
+  high = std::min(high, shape.yMax());
+  // A pel of the shape is on the outline when a side neighbour is outside the shape.
+  for (std::int64_t y = low; y <= high; ++y) {
+    std::int64_t x0, x1;
+    if (!shape.row(y, x0, x1)) continue;
+    std::int64_t in0 = x0 + 1, in1 = x1 - 1, a0, a1, b0, b1;
+    if (shape.row(y - 1, a0, a1) && shape.row(y + 1, b0, b1)) {
+      in0 = std::max({in0, a0, b0});
+      in1 = std::min({in1, a1, b1});
+    } else {
+      in0 = x1 + 1;
+      in1 = x1;
+    }
+    if (in0 > in1) {
+      canvas_.fillSpan(y, x0, x1, pel);
+    } else {
+      canvas_.fillSpan(y, x0, in0 - 1, pel);
+      canvas_.fillSpan(y, in1 + 1, x1, pel);
+    }
+  }
+}
+
+RECTL PresentationSpace::trailWindow() const {
+  // The canvas in this space's coordinates, with a margin for rounding.
+  const RECTL& bounds = canvas_.bounds();
+  const POINTL origin = canvas_.origin();
+  return RECTL{bounds.xLeft - origin.x - 2, bounds.yBottom - origin.y - 2, bounds.xRight - origin.x + 2,
+               bounds.yTop - origin.y + 2};
+}
+
+void PresentationSpace::drawTrail(std::uint32_t pel) {
+  // Neighbouring pels of one row go out as one run.
+  const std::vector<POINTL>& pels = trail_.pels();
+  for (std::size_t i = 0; i < pels.size();) {
+    LONG low = pels[i].x, high = pels[i].x;
+    std::size_t next = i + 1;
+    for (; next < pels.size() && pels[next].y == pels[i].y; ++next) {
+      if (pels[next].x == high + 1) high = pels[next].x;
+      else if (pels[next].x == low - 1) low = pels[next].x;
+      else break;
+    }
+    canvas_.fillSpan(pels[i].y, low, high, pel);
+    i = next;
+  }
+}
+
+LONG PresentationSpace::line(POINTL end) {
+  if (pathState_ == PathState::Open) return GPI_ERROR;
+  if (linesVisible() && canvas_.attached()) {
+    trail_.start(position, trailWindow());
+    trail_.lineTo(end);
+    drawTrail(PelFromColorIndex(color));
+  }
+  position = end;
+  return GPI_OK;
+}
+
+LONG PresentationSpace::fullArc(LONG control, FIXED multiplier) {
+  if (!ValidControl(control) || arc_.lR != 0 || arc_.lS != 0) return GPI_ERROR;
+  const RowShape shape =
+      RowShape::Ellipse(position.x, position.y, scaled(arc_.lP, multiplier), scaled(arc_.lQ, multiplier));
+  if (pathState_ == PathState::Open) {
+    path_.push_back(shape);
+    return GPI_OK;
+  }
+  const std::uint32_t pel = PelFromColorIndex(color);
+  if (control != DRO_OUTLINE) fillShape(shape, pel);
+  if (control != DRO_FILL && linesVisible()) outlineShape(shape, pel);
+  return GPI_OK;
+}
+
+LONG PresentationSpace::partialArc(POINTL center, FIXED multiplier, FIXED startAngle, FIXED sweepAngle) {
+  if (pathState_ == PathState::Open || arc_.lR != 0 || arc_.lS != 0) return GPI_ERROR;
+  const LONG radiusX = static_cast<LONG>(scaled(arc_.lP, multiplier));
+  const LONG radiusY = static_cast<LONG>(scaled(arc_.lQ, multiplier));
+  const LONG start = WholeDegrees(startAngle);
+  const LONG sweep = std::clamp<LONG>(WholeDegrees(sweepAngle), -360, 360);
+  const LONG step = sweep < 0 ? -1 : 1;
+  if (linesVisible() && canvas_.attached()) {
+    trail_.start(position, trailWindow());
+    trail_.lineTo(PointOnEllipse(center, radiusX, radiusY, start));
+    for (LONG i = 1; i <= sweep * step; ++i) trail_.lineTo(PointOnEllipse(center, radiusX, radiusY, start + i * step));
+    drawTrail(PelFromColorIndex(color));
+  }
+  position = PointOnEllipse(center, radiusX, radiusY, start + sweep);
+  return GPI_OK;
+}
+
+LONG PresentationSpace::box(LONG control, POINTL corner, LONG hRound, LONG vRound) {
+  if (!ValidControl(control)) return GPI_ERROR;
+  const RowShape shape = RowShape::Box(position, corner, hRound, vRound);
+  if (pathState_ == PathState::Open) {
+    path_.push_back(shape);
+    return GPI_OK;
+  }
+  const std::uint32_t pel = PelFromColorIndex(color);
+  if (control != DRO_OUTLINE) fillShape(shape, pel);
+  if (control != DRO_FILL && linesVisible()) outlineShape(shape, pel);
+  return GPI_OK;
+}
+
+LONG PresentationSpace::polyFillet(std::span<const POINTL> points) {
+  if (points.empty() || pathState_ == PathState::Open) return GPI_ERROR;
+  if (linesVisible() && canvas_.attached()) {
+    trail_.start(position, trailWindow());
+    if (points.size() == 1) {
+      trail_.lineTo(points[0]);
+    } else {
+      // Parabolic arcs through the midpoints of the control polygon's inner sides.
+      PointD from = Exact(position);
+      for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
+        trail_.curveTo(from, Exact(points[k]), to);
+        from = to;
+      }
+    }
+    drawTrail(PelFromColorIndex(color));
+  }
+  position = points.back();
+  return GPI_OK;
+}
+
+void PresentationSpace::fillRect(const RECTL& rect, LONG fillColor) {
+  if (rect.xLeft >= rect.xRight || rect.yBottom >= rect.yTop) return;
+  std::int64_t low, high;
+  if (!rowRange(low, high)) return;
+  low = std::max<std::int64_t>(low, rect.yBottom);
+  high = std::min<std::int64_t>(high, std::int64_t{rect.yTop} - 1);
+  const std::uint32_t pel = PelFromColorIndex(fillColor);
+  for (std::int64_t y = low; y <= high; ++y) canvas_.fillSpan(y, rect.xLeft, std::int64_t{rect.xRight} - 1, pel);
+}
+
+bool PresentationSpace::beginPath(LONG id) {
+  if (id != 1 || pathState_ == PathState::Open) return false;
+  path_.clear();
+  pathState_ = PathState::Open;
+  return true;
+}
+
+bool PresentationSpace::endPath() {
+  if (pathState_ != PathState::Open) return false;
+  pathState_ = PathState::Closed;
+  return true;
+}
+
+bool PresentationSpace::setClipPath(LONG id, LONG options) {
+  if (options == SCP_RESET) {
+    clipped_ = false;
+    canvas_.setClip(nullptr);
+    return true;
+  }
+  if (!(options & SCP_AND) || (options & ~(SCP_AND | SCP_WINDING)) != 0) return false;
+  if (id != 1 || pathState_ != PathState::Closed) return false;
+  newClip_.assign(path_, (options & SCP_WINDING) ? FillRule::Winding : FillRule::Alternate);
+  if (clipped_) newClip_.intersect(clip_);
+  std::swap(clip_, newClip_);
+  clipped_ = true;
+  canvas_.setClip(&clip_);
+  // The path is used up by becoming the clip.
+  path_.clear();
+  pathState_ = PathState::None;
+  return true;
+}
+
+}  // namespace platform::gpi

@@ -1,0 +1,173 @@
+// Update regions, WM_PAINT, and what a window's presentation space may draw on.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core_test_support.h"
+#include "platform/core/layer_instance.h"
+#include "platform/core/window_ps.h"
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+using namespace coretest;
+
+// Found by argument-dependent lookup, so it must live where RECTL does.
+static bool operator==(const RECTL& a, const RECTL& b) {
+  return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
+}
+
+namespace {
+
+class PaintTest : public CoreTest {
+ protected:
+  platform::gpi::WindowTarget Target(HWND hwnd, bool forPaint = false) {
+    return platform::core::MakeWindowTarget(*platform::core::RunningLayer(), hwnd, forPaint);
+  }
+  // The pels of a target's visible parts, for comparing regions whatever their split.
+  static std::vector<std::pair<LONG, LONG>> Pels(const std::vector<RECTL>& rects) {
+    std::vector<std::pair<LONG, LONG>> out;
+    for (const RECTL& r : rects)
+      for (LONG y = r.yBottom; y < r.yTop; ++y)
+        for (LONG x = r.xLeft; x < r.xRight; ++x) out.emplace_back(x, y);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(PaintTest, InvalidateValidateAndQueryUpdateRect) {
+  HWND w = TopLevel(0, 0, 100, 100);
+  Drain();
+  RECTL r;
+  EXPECT_FALSE(WinQueryUpdateRect(w, &r));
+  RECTL a{10, 10, 20, 20}, b{50, 60, 70, 80};
+  WinInvalidateRect(w, &a, FALSE);
+  WinInvalidateRect(w, &b, FALSE);
+  ASSERT_TRUE(WinQueryUpdateRect(w, &r));
+  EXPECT_EQ(r, (RECTL{10, 10, 70, 80}));
+  WinValidateRect(w, &a, FALSE);
+  ASSERT_TRUE(WinQueryUpdateRect(w, &r));
+  EXPECT_EQ(r, b);
+  RECTL outside{200, 200, 300, 300};
+  WinValidateRect(w, nullptr, FALSE);
+  WinInvalidateRect(w, &outside, FALSE);  // nothing of the window
+  EXPECT_FALSE(WinQueryUpdateRect(w, &r));
+}
+
+TEST_F(PaintTest, PaintGoesOnlyToWindowsWithSomethingToPaintAndOnlyWhenShown) {
+  HWND shown = TopLevel(0, 0, 100, 100);
+  HWND hidden = TopLevel(0, 0, 100, 100, 0);
+  Drain();
+  Log().clear();
+  WinInvalidateRect(hidden, nullptr, FALSE);
+  WinInvalidateRect(shown, nullptr, FALSE);
+  Drain();
+  EXPECT_EQ(CountOf(shown, WM_PAINT), 1);  // the default procedure validates: one paint
+  EXPECT_EQ(CountOf(hidden, WM_PAINT), 0);
+  Log().clear();
+  WinShowWindow(hidden, TRUE);  // shown: painted whole
+  Drain();
+  EXPECT_EQ(CountOf(hidden, WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, ChildrenAreInvalidatedUnlessTheParentClipsThem) {
+  HWND plain = TopLevel(0, 0, 100, 100);
+  HWND clipping = TopLevel(0, 0, 100, 100, WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND childOfPlain = Child(plain, 10, 10, 20, 20);
+  HWND childOfClipping = Child(clipping, 10, 10, 20, 20);
+  Drain();
+  WinInvalidateRect(plain, nullptr, FALSE);
+  WinInvalidateRect(clipping, nullptr, FALSE);
+  RECTL r;
+  EXPECT_TRUE(WinQueryUpdateRect(childOfPlain, &r));
+  EXPECT_EQ(r, (RECTL{0, 0, 20, 20}));
+  EXPECT_FALSE(WinQueryUpdateRect(childOfClipping, &r));
+  WinInvalidateRect(clipping, nullptr, TRUE);
+  EXPECT_TRUE(WinQueryUpdateRect(childOfClipping, &r));
+}
+
+TEST_F(PaintTest, SizeRedrawClassIsInvalidatedWholeOnResizeOthersOnlyWhereUncovered) {
+  ASSERT_TRUE(WinRegisterClass(hab, "Redraw", RecordProc, CS_SIZEREDRAW, 0));
+  HWND top = TopLevel(0, 0, 300, 300);
+  HWND redraw = WinCreateWindow(top, "Redraw", "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+  HWND plain = Child(top, 150, 0, 100, 100);
+  Drain();
+  WinSetWindowPos(redraw, NULLHANDLE, 0, 0, 50, 120, SWP_SIZE);
+  WinSetWindowPos(plain, NULLHANDLE, 0, 0, 120, 100, SWP_SIZE);
+  RECTL r;
+  ASSERT_TRUE(WinQueryUpdateRect(redraw, &r));
+  EXPECT_EQ(r, (RECTL{0, 0, 50, 120}));
+  ASSERT_TRUE(WinQueryUpdateRect(plain, &r));
+  EXPECT_EQ(r, (RECTL{100, 0, 120, 100}));
+}
+
+TEST_F(PaintTest, BeginPaintValidatesAndReportsTheUpdateRect) {
+  HWND w = TopLevel(0, 0, 100, 100);
+  Drain();
+  RECTL a{10, 20, 30, 40};
+  WinInvalidateRect(w, &a, FALSE);
+  auto target = Target(w, true);
+  EXPECT_THAT(target.visible, ElementsAre(a));
+  RECTL painted{};
+  HPS hps = WinBeginPaint(w, NULLHANDLE, &painted);
+  ASSERT_NE(hps, NULLHANDLE);
+  EXPECT_EQ(painted, a);
+  EXPECT_TRUE(WinEndPaint(hps));
+  EXPECT_FALSE(WinEndPaint(hps));
+  RECTL r;
+  EXPECT_FALSE(WinQueryUpdateRect(w, &r));
+}
+
+TEST_F(PaintTest, VisiblePartsAreClippedByParentsSiblingsAndChildren) {
+  HWND top = TopLevel(100, 100, 200, 200);
+  HWND lower = Child(top, 10, 10, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  Child(top, 60, 60, 100, 100);              // a sibling above, overlapping lower's top-right
+  Child(lower, 0, 0, 20, 20);                // a child of lower
+  HWND spill = Child(top, 180, 180, 50, 50);  // reaches past its parent
+
+  auto t = Target(lower);
+  EXPECT_EQ(t.origin.x, 10);
+  EXPECT_EQ(t.origin.y, 10);
+  EXPECT_EQ(t.pixels.width, 200);
+  platform::core::Region expect(RECTL{10, 10, 110, 110});
+  expect.subtract(RECTL{60, 60, 160, 160});
+  expect.subtract(RECTL{10, 10, 30, 30});
+  EXPECT_EQ(Pels(t.visible), Pels(expect.rects()));
+
+  auto s = Target(spill);
+  EXPECT_EQ(Pels(s.visible), Pels({RECTL{180, 180, 200, 200}}));
+}
+
+TEST_F(PaintTest, AWindowThatCannotBeSeenGetsAValidPresentationSpaceThatDrawsNothing) {
+  HWND hidden = TopLevel(0, 0, 100, 100, 0);
+  HWND objectChild = WinCreateWindow(HWND_OBJECT, "Recorder", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  EXPECT_TRUE(Target(hidden).visible.empty());
+  EXPECT_TRUE(Target(objectChild).visible.empty());
+  EXPECT_EQ(Target(objectChild).pixels.data, nullptr);
+  HPS hps = WinGetPS(hidden);
+  EXPECT_NE(hps, NULLHANDLE);
+  EXPECT_TRUE(WinReleasePS(hps));
+}
+
+TEST_F(PaintTest, ChangesAreShownAtOnceAndReadingGoesToTheScreen) {
+  host->openForeign({0, 0, 640, 480}, 0xFF00FF00);  // green behind
+  HWND w = TopLevel(100, 100, 50, 40);
+  HWND child = Child(w, 10, 10, 20, 20);
+  Drain();
+  auto t = Target(child);
+  // Nothing presented yet: the screen at the window still shows what lies behind.
+  std::vector<std::uint32_t> read(20 * 20);
+  platform::host::PixelBuffer out{read.data(), 20, 20, 80};
+  ASSERT_TRUE(t.readScreen({0, 0, 20, 20}, out));
+  EXPECT_EQ(read[0], 0xFF00FF00u);
+
+  // Draw red into the child's place on the surface and report it.
+  for (LONG y = 10; y < 30; ++y)
+    for (LONG x = 10; x < 30; ++x) t.pixels.data[(t.pixels.height - 1 - y) * t.pixels.width + x] = 0xFFFF0000;
+  t.onChanged({10, 10, 30, 30});
+  EXPECT_EQ(host->screenPixel(115, 115), 0xFFFF0000u);
+  EXPECT_EQ(host->screenPixel(105, 105), 0xFF00FF00u);  // not presented: still what is behind
+  ASSERT_TRUE(t.readScreen({0, 0, 20, 20}, out));
+  EXPECT_EQ(read[0], 0xFFFF0000u);
+}
+
+}  // namespace
