@@ -3,10 +3,16 @@
 // the image to a window.
 #include "eyes/drawing.h"
 
+#include "app/arguments.h"
+#include "app/globals.h"
+#include "app/settings.h"
+#include "eyes/eyelid.h"
 #include "eyes/image.h"
+#include "eyes/layout.h"
+#include "eyes/pupil.h"
+#include "eyes/vessels.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
-#include "scratch/logic.h"
 
 RECTL arclUpdate[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
 
@@ -43,7 +49,7 @@ void ComposeEyes(HWND hwnd, HPS hps) {
       WinFillRect(hps, &rcl, SYSCLR_BACKGROUND);
     }
 
-    LayoutEyes(rcl);
+    LayoutEyes(&rcl);
   }
 
   // Eyeliner: whole on a layout pass; later the clip path keeps the ring as it is.
@@ -99,11 +105,20 @@ void ComposeEyes(HWND hwnd, HPS hps) {
   }
 }
 
+// The point of an eye's pupil path at a whole angle, from the graphics engine: an invisible arc of
+// no sweep draws nothing and leaves the current position on the path at that angle.
+static POINTL QueryPupilPathPoint(LONG iEye, LONG lDegrees) {
+  POINTL ptl = aptlEyeCenter[iEye];
+  GpiSetArcParams(hpsMemory, &arcpPupilPath);
+  GpiSetLineType(hpsMemory, LINETYPE_INVISIBLE);
+  GpiPartialArc(hpsMemory, &aptlEyeCenter[iEye], fxOne, MAKEFIXED(static_cast<SHORT>(lDegrees), 0), 0);
+  GpiQueryCurrentPosition(hpsMemory, &ptl);
+  return ptl;
+}
+
 BOOL DrawEye(HWND hwnd, LONG iEye, const POINTL* pptlPointer, BOOL fForce) {
   POINTL ptlOld;
-  POINTL ptlOnPath;
-  LONG deg;
-  POINTL aaptlVessels[3][7];
+  POINTL aaptlVessels[cVesselGroups][cVesselPoints];
   ARCPARAMS arcp;
   BOOL fWhole;
   LONG u, Q, px, py, ox, oy, cy;
@@ -111,15 +126,8 @@ BOOL DrawEye(HWND hwnd, LONG iEye, const POINTL* pptlPointer, BOOL fForce) {
   POINTL ptl;
   POINTL ptlLid;
 
-  // Pupil: the point on the pupil's path at the pointer's angle, from the arc engine.
-  ptlOld = aptlPupil[iEye];
-  deg = PupilAngle(iEye, *pptlPointer);
-  GpiSetArcParams(hpsMemory, &arcpPupilPath);
-  GpiSetLineType(hpsMemory, LINETYPE_INVISIBLE);
-  GpiPartialArc(hpsMemory, &aptlEyeCenter[iEye], fxOne, MAKEFIXED(static_cast<SHORT>(deg), 0), 0);
-  GpiQueryCurrentPosition(hpsMemory, &ptlOnPath);
-  if (!PlacePupil(hwnd, iEye, *pptlPointer, ptlOnPath, ptlOld, fForce)) {
-    aptlPupil[iEye] = ptlOld;
+  // Pupil: a pupil that moved by less than 2 pels keeps its place and nothing is drawn.
+  if (!PlacePupil(hwnd, iEye, *pptlPointer, fForce, QueryPupilPathPoint, &ptlOld)) {
     return FALSE;
   }
 
@@ -170,9 +178,9 @@ BOOL DrawEye(HWND hwnd, LONG iEye, const POINTL* pptlPointer, BOOL fForce) {
   if (IsBloodshot()) {
     GpiSetLineType(hpsMemory, LINETYPE_DEFAULT);
     GpiSetColor(hpsMemory, eyecolors.clrBloodVessels);
-    for (int iGroup = 0; iGroup < 3; iGroup++) {
+    for (int iGroup = 0; iGroup < cVesselGroups; iGroup++) {
       GpiMove(hpsMemory, &aaptlVessels[iGroup][0]);
-      GpiPolyFillet(hpsMemory, 6, &aaptlVessels[iGroup][1]);
+      GpiPolyFillet(hpsMemory, cVesselPoints - 1, &aaptlVessels[iGroup][1]);
     }
   }
 

@@ -2,9 +2,9 @@
 // and presentation space, and whether it holds a composed picture.
 #include "eyes/image.h"
 
+#include "app/globals.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
-#include "scratch/logic.h"
 
 HDC hdcMemory = NULLHANDLE;
 HPS hpsMemory = NULLHANDLE;
