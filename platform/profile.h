@@ -7,7 +7,10 @@ using HINI = LHANDLE;
 inline constexpr HINI HINI_USERPROFILE = 0;
 
 // Copies at most *pcbBuffer bytes of the stored value into pBuffer and leaves in *pcbBuffer the
-// number of bytes delivered: 0 when the key is missing or cannot be read.
+// number of bytes delivered: 0 when the key is missing or cannot be read. A stored value longer
+// than *pcbBuffer is not delivered at all (0 bytes, FALSE), never cut short.
 BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, ULONG* pcbBuffer);
 // Stores cchBufferMax bytes under the application name and key; FALSE, and nothing changed, on failure.
+// Refused: an empty name, an application name with ']' or a line break, a key with '=' or a line
+// break, and values over 64 KiB.
 BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchBufferMax);

@@ -1,0 +1,13 @@
+#include "app/globals.h"
+
+HAB hab;
+HWND hwndFrame;
+HWND hwndClient;
+PFNWP pfnOldFrameProc;
+GINFOSEG* pGlobalInfo;
+BOOL fHookActive;
+BOOL fFrameHidden;
+
+SHORT cxMinTrack;
+SHORT cxMaxTrack;
+SHORT cyMaxTrack;

@@ -1,0 +1,44 @@
+#include "app/profile_access.h"
+
+#include "app/globals.h"
+#include "app/profile_records.h"
+#include "app/settings.h"
+#include "app/window_info.h"
+#include "platform/profile.h"
+#include "platform/window.h"
+
+void LoadProfile()
+{
+  cyMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / 2);
+  cxMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / 2);
+  cxMinTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON) * 2);
+
+  LoadSettingsRecords();
+}
+
+void SaveProfile()
+{
+  // A save while the frame is hidden makes the next run start hidden; the live option keeps the
+  // user's own choice, which the Options dialog shows.
+  BOOL fHideAtStartupSaved = eyeoptions.fHideAtStartup;
+  if (fFrameHidden)
+    eyeoptions.fHideAtStartup = 1;
+
+  RECTL rclFrame;
+  WinQueryWindowRect(hwndFrame, &rclFrame);
+  POINTL aptl[2] = {{rclFrame.xLeft, rclFrame.yBottom}, {rclFrame.xRight, rclFrame.yTop}};
+  WinMapWindowPoints(hwndFrame, HWND_DESKTOP, aptl, 2);
+  rclFrame = RECTL{aptl[0].x, aptl[0].y, aptl[1].x, aptl[1].y};
+
+  WINDOWINFO windowinfoNew;
+  BuildWindowInfo(&windowinfoNew, &rclFrame, WinQueryWindowULong(hwndFrame, QWL_STYLE),
+                  WinQueryWindowUShort(hwndFrame, QWS_XRESTORE), WinQueryWindowUShort(hwndFrame, QWS_YRESTORE),
+                  WinQueryWindowUShort(hwndFrame, QWS_CXRESTORE), WinQueryWindowUShort(hwndFrame, QWS_CYRESTORE),
+                  WinQueryWindowUShort(hwndFrame, QWS_XMINIMIZE), WinQueryWindowUShort(hwndFrame, QWS_YMINIMIZE));
+
+  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
+  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, &eyecolors, sizeof(EYECOLORS));
+  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptions, sizeof(EYEOPTIONS));
+
+  eyeoptions.fHideAtStartup = fHideAtStartupSaved;
+}

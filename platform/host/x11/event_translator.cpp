@@ -1,0 +1,303 @@
+#include "platform/host/x11/event_translator.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "platform/host/x11/key_translation.h"
+#include "platform/host/x11/properties.h"
+#include "platform/host/x11/stacking_query.h"
+
+namespace platform::host::x11 {
+namespace {
+
+bool operator!=(const Rect& a, const Rect& b) { return a.x != b.x || a.y != b.y || a.cx != b.cx || a.cy != b.cy; }
+
+XRect Union(const XRect& a, const XRect& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+// X's buttons 1, 2, 3 (left, middle, right) are the layer's 1, 3, 2; others (the wheel) are none.
+unsigned LayerButton(unsigned xButton) {
+  switch (xButton) {
+    case Button1: return 1;
+    case Button2: return 3;
+    case Button3: return 2;
+    default: return 0;
+  }
+}
+
+Event Make(EventKind kind, SurfaceId surface) {
+  Event event;
+  event.kind = kind;
+  event.surface = surface;
+  return event;
+}
+
+}  // namespace
+
+EventTranslator::EventTranslator(Connection& connection, const Atoms& atoms, WindowManager& wm,
+                                 SurfaceDirectory& surfaces, DestroyWatch& watch)
+    : connection_(connection), atoms_(atoms), wm_(wm), surfaces_(surfaces), watch_(watch) {}
+
+void EventTranslator::forget(SurfaceId surface, Window window) {
+  exposed_.erase(window);
+  if (active_ == surface) active_ = 0;
+}
+
+void EventTranslator::pushStackingChanged(std::deque<Event>& out) {
+  // One notice stands for any number of changes that have not been picked up yet.
+  if (std::none_of(out.begin(), out.end(), [](const Event& e) { return e.kind == EventKind::StackingChanged; })) {
+    out.push_back(Make(EventKind::StackingChanged, 0));
+  }
+}
+
+void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
+  const Window root = connection_.root();
+  const int screenHeight = connection_.screenSize().cy;
+  switch (xevent.type) {
+    case Expose:
+      if (Surface* s = surfaces_.findWindow(xevent.xexpose.window)) onExpose(xevent.xexpose, *s, out);
+      break;
+    case ConfigureNotify: {
+      const XConfigureEvent& e = xevent.xconfigure;
+      if (e.window == root) {
+        onRootChange(xevent, out);
+      } else if (e.event == root) {
+        pushStackingChanged(out);
+        // Our window moves with its frame without being told (the window manager may tell it
+        // before it moves the frame).
+        if (Surface* s = surfaces_.findFrame(e.window)) onConfigure(*s, s->rect().cx, s->rect().cy, out);
+      } else if (Surface* s = surfaces_.findWindow(e.window)) {
+        onConfigure(*s, e.width, e.height, out);
+      }
+      break;
+    }
+    case ReparentNotify:
+      if (xevent.xreparent.event == root) {
+        pushStackingChanged(out);
+      } else if (Surface* s = surfaces_.findWindow(xevent.xreparent.window)) {
+        s->frame = TopLevelOf(connection_.display(), root, s->window());
+        onConfigure(*s, s->rect().cx, s->rect().cy, out);
+      }
+      break;
+    case MapNotify:
+    case UnmapNotify: {
+      const bool map = xevent.type == MapNotify;
+      const Window event = map ? xevent.xmap.event : xevent.xunmap.event;
+      const Window window = map ? xevent.xmap.window : xevent.xunmap.window;
+      if (event == root) {
+        pushStackingChanged(out);
+      } else if (Surface* s = surfaces_.findWindow(window)) {
+        s->mapped = map;
+        // A window manager that maps an iconified window has restored it, whatever its
+        // properties say yet.
+        if (map) setIconified(*s, false, out);
+      }
+      break;
+    }
+    case CreateNotify:
+    case CirculateNotify:
+      pushStackingChanged(out);
+      break;
+    case DestroyNotify: {
+      const XDestroyWindowEvent& e = xevent.xdestroywindow;
+      if (watch_.takeDestroyed(e.window)) {
+        Event destroyed = Make(EventKind::ForeignDestroyed, 0);
+        destroyed.foreign = e.window;
+        out.push_back(destroyed);
+      }
+      if (e.event == root) pushStackingChanged(out);
+      break;
+    }
+    case PropertyNotify:
+      onProperty(xevent.xproperty, out);
+      break;
+    case FocusIn:
+    case FocusOut: {
+      const XFocusChangeEvent& e = xevent.xfocus;
+      // Grabs (a menu, a window manager's move) and moves within the window are no change of
+      // the active window.
+      if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyInferior || e.detail == NotifyPointer) break;
+      if (Surface* s = surfaces_.findWindow(e.window)) {
+        if (xevent.type == FocusIn) {
+          setActive(s->id(), out);
+        } else if (active_ == s->id()) {
+          setActive(0, out);
+        }
+      }
+      break;
+    }
+    case ClientMessage:
+      onClientMessage(xevent.xclient, out);
+      break;
+    case ButtonPress:
+    case ButtonRelease: {
+      const XButtonEvent& e = xevent.xbutton;
+      const unsigned button = LayerButton(e.button);
+      if (button == 0) break;
+      Surface* s = surfaces_.findWindow(e.window);
+      Event event = Make(xevent.type == ButtonPress ? EventKind::ButtonDown : EventKind::ButtonUp, s ? s->id() : 0);
+      event.button = button;
+      event.point = PointFromX(e.x_root, e.y_root, screenHeight);
+      out.push_back(event);
+      break;
+    }
+    case MotionNotify: {
+      const XMotionEvent& e = xevent.xmotion;
+      Surface* s = surfaces_.findWindow(e.window);
+      Event event = Make(EventKind::Motion, s ? s->id() : 0);
+      event.point = PointFromX(e.x_root, e.y_root, screenHeight);
+      // Only where the pointer is now matters.
+      if (!out.empty() && out.back().kind == EventKind::Motion && out.back().surface == event.surface) {
+        out.back() = event;
+      } else {
+        out.push_back(event);
+      }
+      break;
+    }
+    case KeyPress:
+    case KeyRelease: {
+      Surface* s = surfaces_.findWindow(xevent.xkey.window);
+      if (!s) break;
+      char text[16];
+      KeySym symbol = NoSymbol;
+      XLookupString(&xevent.xkey, text, sizeof text, &symbol, nullptr);
+      if (auto key = TranslateKey(symbol, xevent.xkey.state, xevent.type == KeyRelease)) {
+        Event event = Make(EventKind::Key, s->id());
+        event.key = *key;
+        out.push_back(event);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void EventTranslator::onExpose(const XExposeEvent& e, Surface& surface, std::deque<Event>& out) {
+  const XRect area{e.x, e.y, e.width, e.height};
+  auto it = exposed_.find(e.window);
+  const XRect merged = it == exposed_.end() ? area : Union(it->second, area);
+  // X announces how many more exposures of this burst follow; show the whole burst at once.
+  if (e.count > 0) {
+    exposed_[e.window] = merged;
+    return;
+  }
+  if (it != exposed_.end()) exposed_.erase(it);
+  Event event = Make(EventKind::Exposed, surface.id());
+  event.rect = FromX(merged, surface.rect().cy);
+  out.push_back(event);
+}
+
+void EventTranslator::onConfigure(Surface& surface, int width, int height, std::deque<Event>& out) {
+  // Under a reparenting window manager the event's position is relative to its frame (or, when
+  // it sends one itself, already on the root): ask where the window is now. That also skips
+  // stale notices of moves already overtaken by newer requests.
+  Window child = None;
+  int x = 0;
+  int y = 0;
+  if (!XTranslateCoordinates(connection_.display(), surface.window(), connection_.root(), 0, 0, &x, &y, &child)) return;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(connection_.display(), surface.window(), &attributes)) {
+    width = attributes.width;
+    height = attributes.height;
+  }
+  const Rect now = FromX({x, y, width, height}, connection_.screenSize().cy);
+  if (now != surface.rect()) {
+    surface.noteRect(now);
+    Event event = Make(EventKind::Configured, surface.id());
+    event.rect = now;
+    out.push_back(event);
+  }
+}
+
+void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out) {
+  Surface* s = surfaces_.findWindow(e.window);
+  if (!s) return;
+  if (e.message_type == atoms_.wmProtocols) {
+    const Atom protocol = static_cast<Atom>(e.data.l[0]);
+    if (protocol == atoms_.wmDeleteWindow) {
+      out.push_back(Make(EventKind::CloseRequested, s->id()));
+    } else if (protocol == atoms_.netWmPing) {
+      // Answering tells the window manager that we are alive.
+      XEvent reply{};
+      reply.xclient = e;
+      reply.xclient.window = connection_.root();
+      XSendEvent(connection_.display(), connection_.root(), False, SubstructureNotifyMask | SubstructureRedirectMask,
+                 &reply);
+    }
+  } else if (e.message_type == atoms_.netActiveWindow && !s->mapped && e.data.l[0] != 1) {
+    // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame):
+    // no window manager acts on that, so the program is told directly. Our own requests (source
+    // 1, an application) are not news.
+    out.push_back(Make(EventKind::Activated, s->id()));
+  }
+}
+
+bool EventTranslator::iconifiedByWindowManager(Window window) const {
+  const auto state = ReadLongs(connection_.display(), window, atoms_.wmState, atoms_.wmState);
+  if (state && !state->empty() && (*state)[0] == IconicState) return true;
+  const auto netState = ReadLongs(connection_.display(), window, atoms_.netWmState, XA_ATOM);
+  return netState && std::find(netState->begin(), netState->end(), atoms_.netWmStateHidden) != netState->end();
+}
+
+void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out) {
+  if (e.window == connection_.root()) {
+    if (e.atom == atoms_.netClientListStacking || e.atom == atoms_.netClientList) {
+      pushStackingChanged(out);
+    } else if (e.atom == atoms_.netActiveWindow) {
+      const auto active = ReadLongs(connection_.display(), e.window, atoms_.netActiveWindow, XA_WINDOW);
+      // Only as news of activation: window managers pass through "none" on the way from one
+      // window to the next, and focus events tell when we lose it.
+      if (Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr) setActive(s->id(), out);
+    } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
+      wm_.refresh();
+    }
+    return;
+  }
+  Surface* s = surfaces_.findWindow(e.window);
+  if (!s || (e.atom != atoms_.wmState && e.atom != atoms_.netWmState)) return;
+  if (iconifiedByWindowManager(e.window)) {
+    setIconified(*s, true, out);
+  } else if (s->mapped) {
+    setIconified(*s, false, out);
+  }
+}
+
+void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {
+  connection_.setScreenSize({xevent.xconfigure.width, xevent.xconfigure.height});
+  pushStackingChanged(out);
+}
+
+void EventTranslator::setIconified(Surface& surface, bool iconified, std::deque<Event>& out) {
+  if (surface.minimized == iconified) return;
+  surface.minimized = iconified;
+  out.push_back(Make(iconified ? EventKind::Minimized : EventKind::Restored, surface.id()));
+}
+
+void EventTranslator::setActive(SurfaceId surface, std::deque<Event>& out) {
+  if (surface == active_) return;
+  // A change that is undone before the program has heard of it (a window manager re-focusing
+  // the active window) is no change.
+  auto report = [&out](EventKind kind, EventKind opposite, SurfaceId id) {
+    auto it = std::find_if(out.rbegin(), out.rend(), [&](const Event& e) {
+      return (e.kind == EventKind::Activated || e.kind == EventKind::Deactivated) && e.surface == id;
+    });
+    if (it != out.rend() && it->kind == opposite) {
+      out.erase(std::next(it).base());
+    } else {
+      out.push_back(Make(kind, id));
+    }
+  };
+  if (active_ != 0 && surfaces_.find(active_)) report(EventKind::Deactivated, EventKind::Activated, active_);
+  active_ = surface;
+  if (surface != 0) report(EventKind::Activated, EventKind::Deactivated, surface);
+}
+
+}  // namespace platform::host::x11

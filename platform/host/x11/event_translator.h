@@ -1,0 +1,51 @@
+// Turns X events into the host's events, keeping the little state that needs: exposures merged
+// until the last of a burst, which of our surfaces is active, and whether each is iconified.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/host/host.h"
+#include "platform/host/x11/atoms.h"
+#include "platform/host/x11/connection.h"
+#include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/destroy_watch.h"
+#include "platform/host/x11/surface_directory.h"
+#include "platform/host/x11/window_manager.h"
+
+namespace platform::host::x11 {
+
+class EventTranslator {
+ public:
+  EventTranslator(Connection& connection, const Atoms& atoms, WindowManager& wm, SurfaceDirectory& surfaces,
+                  DestroyWatch& watch);
+
+  // Appends what the X event means (often nothing) to out.
+  void translate(XEvent& xevent, std::deque<Event>& out);
+
+  // A surface is going away: forget what was kept about it.
+  void forget(SurfaceId surface, Window window);
+
+ private:
+  void onExpose(const XExposeEvent& e, Surface& surface, std::deque<Event>& out);
+  void onConfigure(Surface& surface, int width, int height, std::deque<Event>& out);
+  void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
+  void onProperty(const XPropertyEvent& e, std::deque<Event>& out);
+  void onRootChange(XEvent& xevent, std::deque<Event>& out);
+  void setIconified(Surface& surface, bool iconified, std::deque<Event>& out);
+  void setActive(SurfaceId surface, std::deque<Event>& out);
+  bool iconifiedByWindowManager(Window window) const;
+  static void pushStackingChanged(std::deque<Event>& out);
+
+  Connection& connection_;
+  const Atoms& atoms_;
+  WindowManager& wm_;
+  SurfaceDirectory& surfaces_;
+  DestroyWatch& watch_;
+  std::unordered_map<Window, XRect> exposed_;
+  SurfaceId active_ = 0;
+};
+
+}  // namespace platform::host::x11

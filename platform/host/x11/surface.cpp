@@ -1,0 +1,277 @@
+#include "platform/host/x11/surface.h"
+
+#include <X11/Xatom.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/properties.h"
+#include "platform/host/x11/stacking_query.h"
+#include "platform/window.h"
+
+namespace platform::host::x11 {
+namespace {
+
+// X windows have at least one pel each way.
+int AtLeastOne(LONG v) { return v < 1 ? 1 : static_cast<int>(v); }
+
+constexpr long kEventMask = ExposureMask | StructureNotifyMask | PropertyChangeMask | FocusChangeMask |
+                            ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask;
+
+Window CreateXWindow(const Connection& connection, const XRect& r) {
+  XSetWindowAttributes attributes{};
+  // No background: a window just shown and not yet drawn keeps showing what lay behind it,
+  // which the background capture of the eyes reads.
+  attributes.background_pixmap = None;
+  attributes.border_pixel = 0;
+  attributes.colormap = DefaultColormap(connection.display(), connection.screen());
+  attributes.event_mask = kEventMask;
+  return XCreateWindow(connection.display(), connection.root(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height),
+                       0, connection.depth(), InputOutput, connection.visual(),
+                       CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
+}
+
+// _NET_WM_MOVERESIZE directions, by the edges of TF_ flags being dragged.
+int MoveResizeDirection(USHORT trackFlags) {
+  switch (trackFlags & TF_MOVE) {
+    case TF_MOVE: return 8;
+    case TF_LEFT | TF_TOP: return 0;
+    case TF_TOP: return 1;
+    case TF_TOP | TF_RIGHT: return 2;
+    case TF_RIGHT: return 3;
+    case TF_BOTTOM | TF_RIGHT: return 4;
+    case TF_BOTTOM: return 5;
+    case TF_BOTTOM | TF_LEFT: return 6;
+    case TF_LEFT: return 7;
+    default: return -1;
+  }
+}
+
+// The layer's button 2 is X's right button (3), its button 3 the middle one (2).
+int XButton(unsigned button) { return button == 2 ? 3 : button == 3 ? 2 : 1; }
+
+void SetLegacyText(Display* display, Window window, std::string_view text, bool iconName) {
+  std::string copy(text);
+  char* list[] = {copy.data()};
+  XTextProperty property{};
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &property) < Success) return;
+  if (iconName) {
+    XSetWMIconName(display, window, &property);
+  } else {
+    XSetWMName(display, window, &property);
+  }
+  XFree(property.value);
+}
+
+}  // namespace
+
+Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
+                 const Rect& screenRect, bool sharedMemory)
+    : connection_(connection),
+      atoms_(atoms),
+      wm_(wm),
+      display_(connection.display()),
+      id_(id),
+      rect_(screenRect),
+      sharedMemory_(sharedMemory),
+      window_(display_, CreateXWindow(connection, ToX(screenRect, connection.screenSize().cy))),
+      gc_(display_, window_.get()),
+      image_(std::make_unique<PixelImage>(connection, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
+                                          sharedMemory)) {
+  const Window w = window_.get();
+  frame = w;
+  XClassHint classHint{const_cast<char*>("glinter"), const_cast<char*>("Glinter")};
+  XSetClassHint(display_, w, &classHint);
+
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = NormalState;
+  XSetWMHints(display_, w, &hints);
+
+  // The program places its windows itself; the window manager should leave them there.
+  normalHints_.flags = USPosition | USSize;
+  writeNormalHints();
+
+  Atom protocols[] = {atoms_.wmDeleteWindow, atoms_.netWmPing};
+  XSetWMProtocols(display_, w, protocols, 2);
+
+  WriteLongs(display_, w, atoms_.netWmPid, XA_CARDINAL, {static_cast<unsigned long>(getpid())});
+  char host[HOST_NAME_MAX + 1] = {};
+  if (gethostname(host, sizeof host - 1) == 0) {
+    char* hostList[] = {host};
+    XTextProperty machine{};
+    if (XStringListToTextProperty(hostList, 1, &machine)) {
+      XSetWMClientMachine(display_, w, &machine);
+      XFree(machine.value);
+    }
+  }
+
+  // Motif hints: flags = decorations given, decorations = none.
+  WriteLongs(display_, w, atoms_.motifWmHints, atoms_.motifWmHints, {2, 0, 0, 0, 0});
+  WriteLongs(display_, w, atoms_.netWmWindowType, XA_ATOM, {atoms_.netWmWindowTypeNormal});
+}
+
+void Surface::present(const Rect& changed) {
+  image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
+}
+
+void Surface::setRect(const Rect& screenRect) {
+  const XRect r = ToX(screenRect, screenHeight());
+  XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
+  if (AtLeastOne(screenRect.cx) != image_->width() || AtLeastOne(screenRect.cy) != image_->height()) {
+    image_.reset();  // the old segment goes before the new one is made
+    image_ = std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
+                                          sharedMemory_);
+  }
+  rect_ = screenRect;
+  XFlush(display_);
+}
+
+void Surface::writeInitialState() {
+  // A window manager drops _NET_WM_STATE when a window is withdrawn and reads it again when the
+  // window is mapped, so it is written before every map.
+  std::vector<unsigned long> state;
+  if (!listed_) state = {atoms_.netWmStateSkipTaskbar, atoms_.netWmStateSkipPager};
+  WriteLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM, state);
+}
+
+void Surface::writeNormalHints() {
+  const XRect r = ToX(rect_, screenHeight());
+  normalHints_.x = r.x;
+  normalHints_.y = r.y;
+  normalHints_.width = AtLeastOne(r.width);
+  normalHints_.height = AtLeastOne(r.height);
+  XSetWMNormalHints(display_, window_.get(), &normalHints_);
+}
+
+void Surface::setVisible(bool visible) {
+  wantVisible_ = visible;
+  if (visible) {
+    writeInitialState();
+    writeNormalHints();
+    XMapWindow(display_, window_.get());
+  } else {
+    // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
+    // rather than iconified.
+    XWithdrawWindow(display_, window_.get(), connection_.screen());
+  }
+  XFlush(display_);
+}
+
+void Surface::raise() {
+  XRaiseWindow(display_, window_.get());
+  XFlush(display_);
+}
+
+void Surface::lower() {
+  // A window manager keeps the desktop's own window in a layer below all others and lowers us to
+  // the bottom of our layer: just above it. (Restacking relative to the desktop window would
+  // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without
+  // one, the desktop window is a plain sibling, and we go right above it.
+  const Window desktop = wm_.present() ? None : DesktopWindow(display_, connection_.root(), atoms_);
+  if (desktop != None) {
+    XWindowChanges changes{};
+    changes.sibling = desktop;
+    changes.stack_mode = Above;
+    XConfigureWindow(display_, window_.get(), CWSibling | CWStackMode, &changes);
+  } else {
+    XLowerWindow(display_, window_.get());
+  }
+  XFlush(display_);
+}
+
+void Surface::activate() {
+  if (wm_.supports(atoms_.netActiveWindow)) {
+    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netActiveWindow, {1, CurrentTime, 0, 0, 0});
+  } else if (mapped) {
+    XRaiseWindow(display_, window_.get());
+    XSetInputFocus(display_, window_.get(), RevertToPointerRoot, CurrentTime);
+  }
+  XFlush(display_);
+}
+
+void Surface::setMinimized(bool minimize) {
+  if (minimize) {
+    // Only a window manager can iconify; without one nothing happens and no event says so.
+    XIconifyWindow(display_, window_.get(), connection_.screen());
+  } else {
+    wantVisible_ = true;
+    writeInitialState();
+    XMapWindow(display_, window_.get());
+    activate();
+  }
+  XFlush(display_);
+}
+
+void Surface::setTitle(std::string_view title) {
+  WriteUtf8(display_, window_.get(), atoms_.netWmName, atoms_.utf8String, title);
+  SetLegacyText(display_, window_.get(), title, false);
+  XFlush(display_);
+}
+
+void Surface::setTaskbarEntry(bool listed, std::string_view title) {
+  listed_ = listed;
+  // Task bars show the icon name where it differs from the title.
+  WriteUtf8(display_, window_.get(), atoms_.netWmIconName, atoms_.utf8String, title);
+  SetLegacyText(display_, window_.get(), title, true);
+  if (mapped && wm_.present()) {
+    // While the window is mapped the window manager owns _NET_WM_STATE: ask it.
+    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+               {listed ? 0 : 1, static_cast<long>(atoms_.netWmStateSkipTaskbar),
+                static_cast<long>(atoms_.netWmStateSkipPager), 1, 0});
+  } else {
+    writeInitialState();
+  }
+  XFlush(display_);
+}
+
+void Surface::setIcon(const PixelBuffer& icon) {
+  if (!icon.data || icon.width <= 0 || icon.height <= 0) return;
+  // _NET_WM_ICON: width, height, then non-premultiplied ARGB pels, top row first.
+  std::vector<unsigned long> items;
+  items.reserve(2 + static_cast<std::size_t>(icon.width) * icon.height);
+  items.push_back(static_cast<unsigned long>(icon.width));
+  items.push_back(static_cast<unsigned long>(icon.height));
+  for (int y = 0; y < icon.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(icon.data) +
+                                                             static_cast<std::ptrdiff_t>(y) * icon.stride);
+    for (int x = 0; x < icon.width; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+      items.push_back(static_cast<unsigned long>((a << 24) | (straight((p >> 16) & 0xFF) << 16) |
+                                                 (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF)));
+    }
+  }
+  WriteLongs(display_, window_.get(), atoms_.netWmIcon, XA_CARDINAL, items);
+  XFlush(display_);
+}
+
+void Surface::setSizeLimits(SIZEL minimum, SIZEL maximum) {
+  normalHints_.flags |= PMinSize | PMaxSize;
+  normalHints_.min_width = AtLeastOne(minimum.cx);
+  normalHints_.min_height = AtLeastOne(minimum.cy);
+  normalHints_.max_width = std::max(normalHints_.min_width, AtLeastOne(maximum.cx));
+  normalHints_.max_height = std::max(normalHints_.min_height, AtLeastOne(maximum.cy));
+  writeNormalHints();
+  XFlush(display_);
+}
+
+bool Surface::beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned button) {
+  const int direction = MoveResizeDirection(trackFlags);
+  if (direction < 0 || !mapped || !wm_.supports(atoms_.netWmMoveResize)) return false;
+  const POINTL p = PointToX(pointer, screenHeight());
+  // The window manager cannot take the pointer while the press that started this holds it.
+  XUngrabPointer(display_, CurrentTime);
+  SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmMoveResize,
+             {p.x, p.y, direction, XButton(button), 1});
+  XFlush(display_);
+  return true;
+}
+
+}  // namespace platform::host::x11

@@ -1,0 +1,79 @@
+// One of our top-level windows on the X server: an X window without window-manager decorations
+// (our frame draws its own), its pixels, and the properties that tell the window manager and the
+// task bar about it. Requests go to the server; what really happened comes back as events.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <string_view>
+
+#include "platform/host/host.h"
+#include "platform/host/x11/atoms.h"
+#include "platform/host/x11/connection.h"
+#include "platform/host/x11/handles.h"
+#include "platform/host/x11/pixel_image.h"
+#include "platform/host/x11/window_manager.h"
+
+namespace platform::host::x11 {
+
+class Surface {
+ public:
+  Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
+          const Rect& screenRect, bool sharedMemory);
+
+  SurfaceId id() const { return id_; }
+  Window window() const { return window_.get(); }
+  PixelBuffer pixels() const { return image_->buffer(); }
+  bool sharedMemory() const { return image_->shared(); }
+
+  // Shows a changed part of the pixels (surface coordinates).
+  void present(const Rect& changed);
+
+  // Where the window is on the screen as far as we know: what we asked for last, or what the
+  // window manager made of it.
+  const Rect& rect() const { return rect_; }
+  void noteRect(const Rect& screenRect) { rect_ = screenRect; }
+
+  // Moves and sizes the window; a new size gives new pixels (the old ones are gone).
+  void setRect(const Rect& screenRect);
+  void setVisible(bool visible);
+  void raise();
+  void lower();
+  void activate();
+  void setMinimized(bool minimized);
+  void setTitle(std::string_view title);
+  void setTaskbarEntry(bool listed, std::string_view title);
+  void setIcon(const PixelBuffer& icon);
+  void setSizeLimits(SIZEL minimum, SIZEL maximum);
+  bool beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned button);
+
+  // State the event translation keeps up to date.
+  bool wantVisible() const { return wantVisible_; }
+  bool mapped = false;
+  bool minimized = false;
+  // The child of the root that holds the window: a window manager's frame, or the window.
+  Window frame = None;
+
+ private:
+  void writeInitialState();
+  void writeNormalHints();
+  int screenHeight() const { return connection_.screenSize().cy; }
+
+  const Connection& connection_;
+  const Atoms& atoms_;
+  const WindowManager& wm_;
+  Display* display_;
+  SurfaceId id_;
+  Rect rect_;
+  bool sharedMemory_;
+  UniqueWindow window_;
+  UniqueGc gc_;
+  std::unique_ptr<PixelImage> image_;
+  XSizeHints normalHints_{};
+  bool wantVisible_ = false;
+  bool listed_ = true;
+};
+
+}  // namespace platform::host::x11

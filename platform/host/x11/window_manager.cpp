@@ -1,0 +1,34 @@
+#include "platform/host/x11/window_manager.h"
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/host/x11/properties.h"
+
+namespace platform::host::x11 {
+
+WindowManager::WindowManager(Display* display, Window root, const Atoms& atoms)
+    : display_(display), root_(root), atoms_(atoms) {
+  refresh();
+}
+
+void WindowManager::refresh() {
+  present_ = false;
+  supported_.clear();
+  // The check window must exist and point to itself, or the announcement is stale (left behind
+  // by a window manager that has gone).
+  const auto check = ReadLongs(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
+  if (!check || check->empty()) return;
+  const auto self = ReadLongs(display_, (*check)[0], atoms_.netSupportingWmCheck, XA_WINDOW);
+  if (!self || self->empty() || (*self)[0] != (*check)[0]) return;
+  present_ = true;
+  if (auto supported = ReadLongs(display_, root_, atoms_.netSupported, XA_ATOM)) supported_ = std::move(*supported);
+}
+
+bool WindowManager::supports(Atom hint) const {
+  return std::find(supported_.begin(), supported_.end(), hint) != supported_.end();
+}
+
+}  // namespace platform::host::x11

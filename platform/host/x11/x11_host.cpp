@@ -1,0 +1,234 @@
+#include "platform/host/x11/x11_host.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <deque>
+
+#include "platform/host/x11/atoms.h"
+#include "platform/host/x11/clock.h"
+#include "platform/host/x11/connection.h"
+#include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/destroy_watch.h"
+#include "platform/host/x11/event_translator.h"
+#include "platform/host/x11/screen_reader.h"
+#include "platform/host/x11/signal_pipe.h"
+#include "platform/host/x11/stacking_query.h"
+#include "platform/host/x11/surface_directory.h"
+#include "platform/host/x11/window_manager.h"
+
+namespace platform::host::x11 {
+namespace {
+
+class X11Host final : public Host {
+ public:
+  X11Host(std::unique_ptr<Connection> connection, const X11HostOptions& options)
+      : connection_(std::move(connection)),
+        display_(connection_->display()),
+        atoms_(display_),
+        wm_(display_, connection_->root(), atoms_),
+        watch_(display_),
+        translator_(*connection_, atoms_, wm_, surfaces_, watch_),
+        options_(options) {
+    // Other applications' top-level windows coming, going, moving and restacking; the window
+    // manager's lists and the active window; changes of the screen's size.
+    // Synced, so that every change after the host has opened is reported.
+    XSelectInput(display_, connection_->root(), SubstructureNotifyMask | StructureNotifyMask | PropertyChangeMask);
+    XSync(display_, False);
+  }
+
+  bool sharedMemory(SurfaceId id) const {
+    Surface* s = surfaces_.find(id);
+    return s && s->sharedMemory();
+  }
+
+  SIZEL screenSize() const override { return connection_->screenSize(); }
+
+  SurfaceId createSurface(const Rect& screenRect) override {
+    if (lost()) return 0;
+    return surfaces_.add(std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect,
+                                                   options_.sharedMemory));
+  }
+
+  void destroySurface(SurfaceId surface) override {
+    if (Surface* s = surfaces_.find(surface)) {
+      translator_.forget(surface, s->window());
+      surfaces_.remove(surface);
+      if (!lost()) XFlush(display_);
+    }
+  }
+
+  PixelBuffer pixels(SurfaceId surface) override {
+    Surface* s = surfaces_.find(surface);
+    return s ? s->pixels() : PixelBuffer{};
+  }
+
+  void present(SurfaceId surface, const Rect& changed) override {
+    if (Surface* s = live(surface)) s->present(changed);
+  }
+
+  void setRect(SurfaceId surface, const Rect& screenRect) override {
+    if (Surface* s = surfaces_.find(surface)) {
+      if (lost()) {
+        s->noteRect(screenRect);
+      } else {
+        s->setRect(screenRect);
+      }
+    }
+  }
+
+  void setVisible(SurfaceId surface, bool visible) override {
+    if (Surface* s = live(surface)) s->setVisible(visible);
+  }
+  void raise(SurfaceId surface) override {
+    if (Surface* s = live(surface)) s->raise();
+  }
+  void lower(SurfaceId surface) override {
+    if (Surface* s = live(surface)) s->lower();
+  }
+  void activate(SurfaceId surface) override {
+    if (Surface* s = live(surface)) s->activate();
+  }
+  void setMinimized(SurfaceId surface, bool minimized) override {
+    if (Surface* s = live(surface)) s->setMinimized(minimized);
+  }
+  void setTitle(SurfaceId surface, std::string_view title) override {
+    if (Surface* s = live(surface)) s->setTitle(title);
+  }
+  void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override {
+    if (Surface* s = live(surface)) s->setTaskbarEntry(listed, title);
+  }
+  void setIcon(SurfaceId surface, const PixelBuffer& icon) override {
+    if (Surface* s = live(surface)) s->setIcon(icon);
+  }
+  void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override {
+    if (Surface* s = live(surface)) s->setSizeLimits(minimum, maximum);
+  }
+  bool beginInteractiveMove(SurfaceId surface, USHORT trackFlags, POINTL pointer, unsigned button) override {
+    Surface* s = live(surface);
+    return s && s->beginInteractiveMove(trackFlags, pointer, button);
+  }
+
+  bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
+    return !lost() && ReadScreen(*connection_, screenRect, out);
+  }
+
+  POINTL pointer() override {
+    queryPointer();
+    return pointer_;
+  }
+
+  unsigned buttons() override {
+    queryPointer();
+    return buttons_;
+  }
+
+  std::vector<StackEntry> stacking() override {
+    if (lost()) return {};
+    return QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+  }
+
+  void watchDestroy(ForeignId window, bool watch) override {
+    if (lost()) return;
+    if (!watch_.watch(static_cast<Window>(window), watch)) {
+      // Already gone: that is what the caller wants to hear about.
+      Event destroyed;
+      destroyed.kind = EventKind::ForeignDestroyed;
+      destroyed.foreign = window;
+      ready_.push_back(destroyed);
+    }
+  }
+
+  std::int64_t monotonicMs() override { return MonotonicMs(); }
+  WallClock wallClock() override { return LocalWallClock(); }
+
+  bool nextEvent(Event& event, std::int64_t timeoutMs) override {
+    const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
+    for (;;) {
+      if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
+      if (!lost()) readX();
+      if (lost() && !quitReported_) {
+        quitReported_ = true;
+        ready_.push_back(Quit("lost the X display"));
+      }
+      if (!ready_.empty()) {
+        event = std::move(ready_.front());
+        ready_.pop_front();
+        return true;
+      }
+      const std::int64_t now = MonotonicMs();
+      if (deadline >= 0 && now >= deadline) return false;
+      pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
+      const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
+      if (ready < 0 && errno != EINTR) {
+        connection_->markLost();  // cannot wait any more: treat as the end of the session
+      } else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        connection_->markLost();
+      }
+    }
+  }
+
+ private:
+  bool lost() const { return connection_->lost(); }
+  Surface* live(SurfaceId surface) { return lost() ? nullptr : surfaces_.find(surface); }
+
+  static Event Quit(std::string reason) {
+    Event quit;
+    quit.kind = EventKind::Quit;
+    quit.reason = std::move(reason);
+    return quit;
+  }
+
+  // Everything the server has sent, without waiting.
+  void readX() {
+    while (!lost() && XPending(display_) > 0) {
+      XEvent xevent;
+      XNextEvent(display_, &xevent);
+      translator_.translate(xevent, ready_);
+    }
+  }
+
+  void queryPointer() {
+    if (lost()) return;
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display_, connection_->root(), &root, &child, &rootX, &rootY, &x, &y, &mask)) return;
+    pointer_ = PointFromX(rootX, rootY, connection_->screenSize().cy);
+    buttons_ = ((mask & Button1Mask) ? kButton1 : 0u) | ((mask & Button3Mask) ? kButton2 : 0u) |
+               ((mask & Button2Mask) ? kButton3 : 0u);
+  }
+
+  std::unique_ptr<Connection> connection_;  // first in, last out: everything below uses it
+  Display* display_;
+  Atoms atoms_;
+  WindowManager wm_;
+  SurfaceDirectory surfaces_;
+  DestroyWatch watch_;
+  EventTranslator translator_;
+  SignalPipe signals_;
+  X11HostOptions options_;
+  std::deque<Event> ready_;
+  bool quitReported_ = false;
+  POINTL pointer_{};
+  unsigned buttons_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& options) {
+  auto connection = Connection::Open(error);
+  if (!connection) return nullptr;
+  return std::make_unique<X11Host>(std::move(connection), options);
+}
+
+bool UsesSharedMemory(Host& host, SurfaceId surface) {
+  auto* x11 = dynamic_cast<X11Host*>(&host);
+  return x11 && x11->sharedMemory(surface);
+}
+
+}  // namespace platform::host::x11

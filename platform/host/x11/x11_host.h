@@ -1,0 +1,31 @@
+// The host for a real X11 desktop (or Xwayland).
+//
+// What the program sees when the session ends from outside:
+// - SIGTERM, SIGHUP or SIGINT: nextEvent returns Quit with the signal's name as the reason.
+// - The X server goes away (or the connection breaks): the next nextEvent returns Quit with the
+//   reason "lost the X display"; from then on every call does nothing and answers as if there
+//   were nothing on the screen (no pels read, no windows, the pointer where it was last seen),
+//   and nextEvent waits its time limit for a signal. The program can thus end as on a normal
+//   close; nothing of it is ended by Xlib behind its back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+
+namespace platform::host::x11 {
+
+struct X11HostOptions {
+  // Show pixels through MIT-SHM where the server offers it (else they go over the connection).
+  bool sharedMemory = true;
+};
+
+// Connects to the display named by $DISPLAY. nullptr, with a message for the user in *error, when
+// there is none or it cannot be used.
+std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& options = {});
+
+// Whether a host made by OpenX11Host shows the surface's pixels through shared memory.
+bool UsesSharedMemory(Host& host, SurfaceId surface);
+
+}  // namespace platform::host::x11

@@ -1,0 +1,17 @@
+// Reading a whole file, telling a missing file from one that cannot be read.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform::profile {
+
+struct FileContents {
+  enum class State { kRead, kMissing, kUnreadable };
+  State state = State::kMissing;
+  std::string text;
+};
+
+FileContents ReadFileContents(const std::filesystem::path& path);
+
+}  // namespace platform::profile

@@ -1,0 +1,60 @@
+// PrfQueryProfileData and PrfWriteProfileData over the one profile file of the user.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <optional>
+
+#include "platform/profile.h"
+#include "platform/profile/atomic_file_writer.h"
+#include "platform/profile/file_contents.h"
+#include "platform/profile/profile_location.h"
+#include "platform/profile/profile_text.h"
+
+namespace {
+
+using platform::profile::Bytes;
+
+constexpr ULONG kLargestValue = 64 * 1024;
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
+}  // namespace
+
+BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, ULONG* pcbBuffer) {
+  if (pcbBuffer == nullptr) return FALSE;
+  const ULONG cbBuffer = pBuffer != nullptr ? *pcbBuffer : 0;
+  *pcbBuffer = 0;
+  if (hini != HINI_USERPROFILE || pszApp == nullptr || pszKey == nullptr) return FALSE;
+
+  const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
+  if (!path) return FALSE;
+  const platform::profile::FileContents file = platform::profile::ReadFileContents(*path);
+  if (file.state != platform::profile::FileContents::State::kRead) return FALSE;
+
+  const std::optional<Bytes> value = platform::profile::ProfileText::Parse(file.text).Query(pszApp, pszKey);
+  // A value longer than the buffer is not delivered at all: a cut-short value would pass for a
+  // shorter record of the same key.
+  if (!value || value->size() > cbBuffer) return FALSE;
+  if (!value->empty()) std::memcpy(pBuffer, value->data(), value->size());
+  *pcbBuffer = static_cast<ULONG>(value->size());
+  return TRUE;
+}
+
+BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchBufferMax) {
+  if (hini != HINI_USERPROFILE || pszApp == nullptr || pszKey == nullptr) return FALSE;
+  if (!platform::profile::CanHoldApplicationName(pszApp) || !platform::profile::CanHoldKey(pszKey)) return FALSE;
+  if (cchBufferMax > kLargestValue || (pData == nullptr && cchBufferMax != 0)) return FALSE;
+
+  const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
+  if (!path) return FALSE;
+  // A profile that exists but cannot be read is left alone rather than replaced by one that
+  // would lose what it holds.
+  const platform::profile::FileContents file = platform::profile::ReadFileContents(*path);
+  if (file.state == platform::profile::FileContents::State::kUnreadable) return FALSE;
+
+  platform::profile::ProfileText profile = platform::profile::ProfileText::Parse(file.text);
+  const auto* data = static_cast<const std::uint8_t*>(pData);
+  profile.Set(pszApp, pszKey, Bytes(data, data + cchBufferMax));
+  return platform::profile::AtomicFileWriter(*path, kFileMode, kFolderMode).Write(profile.Serialize()) ? TRUE
+                                                                                                      : FALSE;
+}

@@ -1,0 +1,167 @@
+// Loading and saving the settings with a window system: the tracking limits from the screen, and
+// the placement, colours and options a save stores from a frame.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "app/profile_access.h"
+#include "app/settings.h"
+#include "core_test_support.h"
+#include "platform/core/layer.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/profile.h"
+#include "temporary_profile.h"
+
+namespace {
+
+template <typename Record>
+Record Stored(PCSZ key) {
+  Record record;
+  std::memset(&record, 0x5A, sizeof record);
+  ULONG cb = sizeof record;
+  EXPECT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Glinter", key, &record, &cb));
+  EXPECT_EQ(cb, sizeof record);
+  return record;
+}
+
+// The limits on screens of even and odd sizes.
+class TrackingLimits : public ::testing::TestWithParam<SIZEL> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::core::InstallHost(std::make_unique<platform::host::headless::HeadlessHost>(GetParam())));
+    hab_ = WinInitialize(0);
+    hmq_ = WinCreateMsgQueue(hab_, 0);
+  }
+  void TearDown() override {
+    WinDestroyMsgQueue(hmq_);
+    WinTerminate(hab_);
+  }
+  HAB hab_ = NULLHANDLE;
+  HMQ hmq_ = NULLHANDLE;
+  TemporaryProfile profile_;
+};
+
+TEST_P(TrackingLimits, HalfTheScreenAndTwoButtons) {
+  LoadProfile();
+  EXPECT_EQ(cxMaxTrack, GetParam().cx / 2);
+  EXPECT_EQ(cyMaxTrack, GetParam().cy / 2);
+  EXPECT_EQ(cxMinTrack, 2 * WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON));
+  EXPECT_GT(cxMinTrack, 0);
+  EXPECT_EQ(eyeoptions.bBlinkSeconds, 30) << "the records are loaded in the same step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrackingLimits, ::testing::Values(SIZEL{640, 480}, SIZEL{1025, 769}));
+
+class SaveSettings : public coretest::CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    SetDefaultColors();
+    SetDefaultOptions();
+    fFrameHidden = 0;
+  }
+  void TearDown() override {
+    fFrameHidden = 0;
+    hwndFrame = NULLHANDLE;
+    CoreTest::TearDown();
+  }
+  // A frame placed at (x, y) with its icon position at (7, 9).
+  void Frame(LONG x, LONG y, LONG cx, LONG cy, USHORT fsState = 0) {
+    hwndFrame = TopLevel(0, 0, 0, 0, 0);
+    WinSetWindowUShort(hwndFrame, QWS_XMINIMIZE, 7);
+    WinSetWindowUShort(hwndFrame, QWS_YMINIMIZE, 9);
+    WinSetWindowPos(hwndFrame, HWND_TOP, x, y, cx, cy, fsState | SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
+  }
+
+  TemporaryProfile profile_;
+};
+
+TEST_F(SaveSettings, NormalFrameStoresItsRectangleOnTheScreen) {
+  Frame(100, 50, 140, 100);
+  SaveProfile();
+  const auto wi = Stored<WINDOWINFO>("Window info");
+  EXPECT_EQ(wi.rclRestore.xLeft, 100);
+  EXPECT_EQ(wi.rclRestore.yBottom, 50);
+  EXPECT_EQ(wi.rclRestore.xRight, 240);
+  EXPECT_EQ(wi.rclRestore.yTop, 150);
+  EXPECT_EQ(wi.flState, 0u);
+  EXPECT_EQ(wi.xMinimize, 7);
+  EXPECT_EQ(wi.yMinimize, 9);
+}
+
+struct StateCase {
+  const char* name;
+  LONG x;
+  USHORT fs;
+  LONG xLeftStored;
+  ULONG flState;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveSettingsState : public SaveSettings, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(SaveSettingsState, StoresTheRestoreRectangle) {
+  const StateCase& c = GetParam();
+  Frame(c.x, 200, 140, 100, c.fs);
+  SaveProfile();
+  const auto wi = Stored<WINDOWINFO>("Window info");
+  EXPECT_EQ(wi.rclRestore.xLeft, c.xLeftStored);
+  EXPECT_EQ(wi.rclRestore.yBottom, 200);
+  EXPECT_EQ(wi.rclRestore.xRight, c.xLeftStored + 140);
+  EXPECT_EQ(wi.rclRestore.yTop, 300);
+  EXPECT_EQ(wi.flState, c.flState);
+  EXPECT_EQ(static_cast<SHORT>(wi.rclRestore.xLeft), static_cast<SHORT>(c.x));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SaveSettingsState,
+                         ::testing::Values(StateCase{"Minimized", 300, SWP_MINIMIZE, 300, 0x01000000},
+                                           StateCase{"Maximized", 300, SWP_MAXIMIZE, 300, 0x00800000},
+                                           // The restore position is widened without sign.
+                                           StateCase{"MinimizedLeftOfTheScreen", -100, SWP_MINIMIZE, 65436, 0x01000000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveSettings, HiddenFrameStoresHideAtStartupWhileTheLiveOptionKeepsItsValue) {
+  Frame(100, 50, 140, 100);
+  eyeoptions.fWink = 1;
+  eyecolors.clrIris = 4;
+
+  fFrameHidden = 1;
+  SaveProfile();
+  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
+  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fWink, 1);
+  EXPECT_EQ(Stored<EYECOLORS>("Colors").clrIris, 4);
+  EXPECT_EQ(eyeoptions.fHideAtStartup, 0);
+
+  fFrameHidden = 0;
+  SaveProfile();
+  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 0);
+
+  eyeoptions.fHideAtStartup = 1;
+  SaveProfile();
+  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
+  EXPECT_EQ(eyeoptions.fHideAtStartup, 1);
+}
+
+TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
+  Frame(120, 80, 160, 90);
+  eyeoptions.bAppearanceLeft = 1;
+  eyeoptions.bAppearanceRight = 2;
+  eyecolors.clrPupil = 1;  // blue
+  SaveProfile();
+
+  const EYECOLORS colors = eyecolors;
+  const EYEOPTIONS options = eyeoptions;
+  std::memset(&eyecolors, 0, sizeof eyecolors);
+  std::memset(&eyeoptions, 0, sizeof eyeoptions);
+  LoadProfile();
+  EXPECT_EQ(std::memcmp(&eyecolors, &colors, sizeof colors), 0);
+  EXPECT_EQ(std::memcmp(&eyeoptions, &options, sizeof options), 0);
+  EXPECT_EQ(windowinfo.rclRestore.xLeft, 120);
+  EXPECT_EQ(windowinfo.rclRestore.yTop, 170);
+}
+
+}  // namespace

@@ -1,0 +1,745 @@
+// The X11 host against a real X server: Xvfb started for each test, optionally with openbox.
+// GoogleTest goes first: Xlib defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/x11/key_translation.h"
+#include "platform/host/x11/x11_host.h"
+#include "platform/window.h"
+
+namespace platform::host::x11 {
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A program run for the test, ended (and reaped) when the object goes.
+class ChildProcess {
+ public:
+  // Runs argv with stdout and stderr going nowhere; keepFd stays open in the child.
+  ChildProcess(std::vector<std::string> argv, int keepFd = -1) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      for (int fd = 3; fd < 1024; ++fd) {
+        if (fd != keepFd) close(fd);
+      }
+      std::vector<char*> args;
+      for (auto& a : argv) args.push_back(a.data());
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
+      _exit(127);
+    }
+  }
+  ~ChildProcess() { stop(SIGTERM); }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void stop(int signal) {
+    if (pid_ <= 0) return;
+    kill(pid_, signal);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Xvfb on a display number it picks itself.
+class XvfbServer {
+ public:
+  XvfbServer() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const std::string size = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    process_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", size,
+                                              "-nolisten", "tcp"},
+                     ends[1]);
+    close(ends[1]);
+    std::string number;
+    char c;
+    while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ends[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  const std::string& name() const { return name_; }
+  void kill() { process_->stop(SIGKILL); }
+
+ private:
+  std::optional<ChildProcess> process_;
+  std::string name_;
+};
+
+bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy; }
+
+class X11HostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    server_.emplace();
+    ASSERT_FALSE(server_->name().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server_->name().c_str(), 1);
+    other_ = XOpenDisplay(server_->name().c_str());
+    ASSERT_NE(other_, nullptr);
+  }
+
+  void TearDown() override {
+    host_.reset();
+    if (other_) XCloseDisplay(other_);
+    wm_.reset();
+    server_.reset();
+  }
+
+  void openHost(X11HostOptions options = {}) {
+    std::string error;
+    host_ = OpenX11Host(&error, options);
+    ASSERT_NE(host_, nullptr) << error;
+  }
+
+  void startOpenbox() {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    wm_.emplace(std::vector<std::string>{"openbox", "--sm-disable"});
+    // Ready when it manages windows: a probe window gets a frame.
+    const Window probe = foreignWindow(0, 0, 10, 10);
+    for (int i = 0; i < 200; ++i) {
+      Window root, parent, *children = nullptr;
+      unsigned count = 0;
+      XQueryTree(other_, probe, &root, &parent, &children, &count);
+      if (children) XFree(children);
+      if (parent != root) {
+        XDestroyWindow(other_, probe);
+        XSync(other_, False);
+        return;
+      }
+      usleep(50000);
+    }
+    FAIL() << "openbox did not start";
+  }
+
+  // Another application's window at an X rectangle, mapped, with a background colour.
+  Window foreignWindow(int x, int y, int width, int height, unsigned long pixel = 0x808080) {
+    const Window w = XCreateSimpleWindow(other_, DefaultRootWindow(other_), x, y, width, height, 0, 0, pixel);
+    XMapWindow(other_, w);
+    XSync(other_, False);
+    return w;
+  }
+
+  // Events until one matches (for at most a few seconds): the matching one.
+  std::optional<Event> waitFor(const std::function<bool(const Event&)>& match) {
+    Event event;
+    for (int i = 0; i < 100; ++i) {
+      if (other_) XSync(other_, False);
+      if (host_->nextEvent(event, 100) && match(event)) return event;
+    }
+    return std::nullopt;
+  }
+  std::optional<Event> waitFor(EventKind kind) {
+    return waitFor([kind](const Event& e) { return e.kind == kind; });
+  }
+
+  // The events until the host has been quiet for a moment.
+  std::vector<Event> settle() {
+    std::vector<Event> events;
+    Event event;
+    for (int quiet = 0; quiet < 2 && events.size() < 1000;) {
+      if (other_) XSync(other_, False);
+      if (host_->nextEvent(event, 100)) {
+        events.push_back(event);
+        quiet = 0;
+      } else {
+        ++quiet;
+      }
+    }
+    return events;
+  }
+
+  SurfaceId shownSurface(const Rect& rect) {
+    const SurfaceId s = host_->createSurface(rect);
+    host_->setVisible(s, true);
+    EXPECT_TRUE(waitFor(EventKind::Exposed)) << "the surface was not shown";
+    return s;
+  }
+
+  // Our X window, found as another application would: by its class.
+  Window ourWindow() {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = None;
+    std::function<void(Window)> search = [&](Window w) {
+      XClassHint hint{};
+      if (XGetClassHint(other_, w, &hint)) {
+        if (std::string(hint.res_name) == "glinter" && std::string(hint.res_class) == "Glinter") found = w;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+      }
+      Window* kids = nullptr;
+      unsigned n = 0;
+      if (XQueryTree(other_, w, &root, &parent, &kids, &n)) {
+        for (unsigned i = 0; i < n; ++i) search(kids[i]);
+        if (kids) XFree(kids);
+      }
+    };
+    if (XQueryTree(other_, DefaultRootWindow(other_), &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count; ++i) search(children[i]);
+      if (children) XFree(children);
+    }
+    return found;
+  }
+
+  // What the screen shows at an X position, as another client sees it once the host's requests
+  // have been carried out (the host's pointer query is a round trip on its connection).
+  unsigned long screenPixel(int x, int y) {
+    host_->pointer();
+    XImage* image = XGetImage(other_, DefaultRootWindow(other_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0ul;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+  }
+
+  std::vector<unsigned long> longs(Window w, const char* property) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(other_, w, XInternAtom(other_, property, False), 0, 1024, False, AnyPropertyType, &type,
+                       &format, &count, &after, &data);
+    std::vector<unsigned long> items;
+    if (data && format == 32) items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data) XFree(data);
+    return items;
+  }
+
+  std::optional<XvfbServer> server_;
+  std::optional<ChildProcess> wm_;
+  Display* other_ = nullptr;
+  std::unique_ptr<Host> host_;
+};
+
+void Fill(const PixelBuffer& b, int x, int yTop, int width, int height, std::uint32_t colour) {
+  for (int y = yTop; y < yTop + height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(b.data) + y * b.stride);
+    std::fill(row + x, row + x + width, colour);
+  }
+}
+
+std::uint32_t At(const PixelBuffer& b, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(b.data) + y * b.stride)[x];
+}
+
+// ---- Pixels, both ways they can travel.
+
+class X11PresentTest : public X11HostTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(X11PresentTest, PresentedPixelsReachTheScreenUprightAndOnlyTheChangedPart) {
+  openHost({.sharedMemory = GetParam()});
+  // 40 x 30 at (100, 50) from the bottom-left: X rows 400 to 429.
+  const SurfaceId s = shownSurface({100, 50, 40, 30});
+  EXPECT_EQ(UsesSharedMemory(*host_, s), GetParam());
+  const PixelBuffer b = host_->pixels(s);
+  ASSERT_EQ(b.width, 40);
+  ASSERT_EQ(b.height, 30);
+  Fill(b, 0, 0, 40, 15, 0xFFFF0000);   // top half red
+  Fill(b, 0, 15, 40, 15, 0xFF0000FF);  // bottom half blue
+  host_->present(s, {0, 0, 40, 30});
+  EXPECT_EQ(screenPixel(110, 402), 0xFF0000u);
+  EXPECT_EQ(screenPixel(110, 427), 0x0000FFu);
+
+  // Two changes, one shown: the bottom-left 10 x 5 (layer coordinates) becomes green.
+  Fill(b, 0, 25, 10, 5, 0xFF00FF00);
+  Fill(b, 30, 0, 10, 5, 0xFF00FF00);
+  host_->present(s, {0, 0, 10, 5});
+  EXPECT_EQ(screenPixel(102, 428), 0x00FF00u);
+  EXPECT_EQ(screenPixel(102, 423), 0x0000FFu);
+  EXPECT_EQ(screenPixel(135, 402), 0xFF0000u) << "a part that was not presented reached the screen";
+
+  // The host reads back what the screen shows, top row first.
+  std::vector<std::uint32_t> out(40 * 30);
+  const PixelBuffer read{out.data(), 40, 30, 40 * 4};
+  ASSERT_TRUE(host_->readScreen({100, 50, 40, 30}, read));
+  EXPECT_EQ(At(read, 5, 0), 0xFFFF0000u);
+  EXPECT_EQ(At(read, 5, 29), 0xFF00FF00u);
+  EXPECT_EQ(At(read, 5, 20), 0xFF0000FFu);
+
+  // New size, new pixels.
+  host_->setRect(s, {100, 50, 60, 20});
+  EXPECT_EQ(host_->pixels(s).width, 60);
+  EXPECT_EQ(host_->pixels(s).height, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedAndPlain, X11PresentTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SharedMemory" : "PlainImage"; });
+
+TEST_F(X11HostTest, AnExposureBurstIsOneExposedInSurfaceCoordinates) {
+  openHost();
+  // X: the surface covers 100..139 x 400..429.
+  const SurfaceId s = shownSurface({100, 50, 40, 30});
+  settle();
+  // A covers part of it, B lies over the middle of A: when A goes, a ring of the surface comes
+  // to light, which X reports as several rectangles.
+  const Window a = foreignWindow(105, 405, 20, 20);
+  foreignWindow(110, 410, 5, 5);
+  settle();
+  XUnmapWindow(other_, a);
+  XSync(other_, False);
+  std::vector<Event> exposed;
+  for (const Event& e : settle()) {
+    if (e.kind == EventKind::Exposed) exposed.push_back(e);
+  }
+  ASSERT_EQ(exposed.size(), 1u);
+  EXPECT_EQ(exposed[0].surface, s);
+  EXPECT_TRUE(SameRect(exposed[0].rect, {5, 5, 20, 20}));
+}
+
+TEST_F(X11HostTest, ReadScreenReadsOnlyWhatLiesOnTheScreen) {
+  openHost();
+  foreignWindow(600, 0, 40, 480, 0x00FF00);  // a green strip along the right edge
+  constexpr std::uint32_t kUntouched = 0x12345678;
+  struct Case {
+    Rect rect;
+    bool read;
+    int firstUntouchedColumn;  // columns from here on lie off the screen
+    int firstUntouchedRow;     // rows from here on lie off the screen
+  } cases[] = {
+      {{620, 400, 40, 20}, true, 20, 20},   // past the right edge
+      {{620, -10, 10, 20}, true, 10, 10},   // below the bottom: the lower rows are off
+      {{700, 0, 10, 10}, false, 0, 0},      // entirely off
+      {{610, 0, 0, 10}, false, 0, 0},       // empty
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.cx << "x" << c.rect.cy);
+    std::vector<std::uint32_t> out(std::max(1, c.rect.cx * c.rect.cy), kUntouched);
+    const PixelBuffer b{out.data(), c.rect.cx, c.rect.cy, c.rect.cx * 4};
+    ASSERT_EQ(host_->readScreen(c.rect, b), c.read);
+    if (!c.read) continue;
+    for (int y = 0; y < c.rect.cy; ++y) {
+      for (int x = 0; x < c.rect.cx; ++x) {
+        const bool on = x < c.firstUntouchedColumn && y < c.firstUntouchedRow;
+        ASSERT_EQ(At(b, x, y), on ? 0xFF00FF00u : kUntouched) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// ---- Stacking, without and with a window manager.
+
+class X11StackingTest : public X11HostTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
+  if (GetParam()) startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  // The desktop's own window is the floor that lower() stops at.
+  const Window desktop = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
+  const Atom desktopType = XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+  XChangeProperty(other_, desktop, XInternAtom(other_, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&desktopType), 1);
+  XMapWindow(other_, desktop);
+  const Window other = foreignWindow(0, 0, 200, 200);
+  const SurfaceId s = shownSurface({50, 300, 60, 40});
+  auto indexOf = [&](Window w) {
+    const auto stack = host_->stacking();
+    for (int i = 0; i < static_cast<int>(stack.size()); ++i) {
+      if (!stack[i].ours && stack[i].foreign == w) return i;
+    }
+    return -1;
+  };
+  auto positions = [&] {
+    XSync(other_, False);
+    int ours = -1;
+    int theirs = -1;
+    std::optional<StackEntry> entry;
+    std::optional<StackEntry> foreign;
+    const auto stack = host_->stacking();
+    for (int i = 0; i < static_cast<int>(stack.size()); ++i) {
+      if (stack[i].ours && stack[i].surface == s) ours = i, entry = stack[i];
+      if (!stack[i].ours && stack[i].foreign == other) theirs = i, foreign = stack[i];
+    }
+    return std::tuple{ours, theirs, entry, foreign};
+  };
+
+  host_->raise(s);
+  settle();
+  auto [ours, theirs, entry, foreign] = positions();
+  ASSERT_TRUE(entry && foreign);
+  EXPECT_GT(ours, theirs);
+  EXPECT_TRUE(entry->visible);
+  EXPECT_TRUE(SameRect(entry->rect, {50, 300, 60, 40})) << "frame rect differs: decorations?";
+  if (!GetParam()) {
+    EXPECT_TRUE(SameRect(foreign->rect, {0, 280, 200, 200}));
+  }
+
+  host_->lower(s);
+  settle();
+  std::tie(ours, theirs, entry, foreign) = positions();
+  EXPECT_LT(ours, theirs);
+  EXPECT_GE(indexOf(desktop), 0);
+  EXPECT_LT(indexOf(desktop), ours) << "lowered below the desktop";
+
+  host_->setRect(s, {10, 20, 70, 50});
+  settle();
+  std::tie(ours, theirs, entry, foreign) = positions();
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(SameRect(entry->rect, {10, 20, 70, 50}));
+
+  host_->setVisible(s, false);
+  settle();
+  std::tie(ours, theirs, entry, foreign) = positions();
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, X11StackingTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Openbox" : "None"; });
+
+TEST_F(X11HostTest, StackingChangedReportsAnotherApplicationsWindow) {
+  openHost();
+  foreignWindow(10, 10, 50, 50);
+  EXPECT_TRUE(waitFor(EventKind::StackingChanged));
+}
+
+TEST_F(X11HostTest, DestroyOfAWatchedWindowIsReportedOnce) {
+  openHost();
+  const Window other = foreignWindow(10, 10, 50, 50);
+  host_->watchDestroy(other, true);
+  XDestroyWindow(other_, other);
+  XSync(other_, False);
+  const auto destroyed = waitFor(EventKind::ForeignDestroyed);
+  ASSERT_TRUE(destroyed);
+  EXPECT_EQ(destroyed->foreign, other);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::ForeignDestroyed) << "reported twice";
+
+  // Watching a window that is already gone reports it at once, and nothing fails.
+  host_->watchDestroy(other, true);
+  const auto gone = waitFor(EventKind::ForeignDestroyed);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->foreign, other);
+  for (const StackEntry& e : host_->stacking()) EXPECT_FALSE(!e.ours && e.foreign == other);
+}
+
+TEST_F(X11HostTest, WindowsVanishingDuringQueriesAreSkipped) {
+  openHost();
+  const SurfaceId s = shownSurface({0, 0, 20, 20});
+  // Another process makes and destroys windows as fast as it can while we look.
+  const pid_t churn = fork();
+  if (churn == 0) {
+    Display* d = XOpenDisplay(server_->name().c_str());
+    if (!d) _exit(1);
+    for (int i = 0; i < 400; ++i) {
+      const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), i % 600, i % 400, 30, 30, 0, 0, 0);
+      XMapWindow(d, w);
+      if (i % 2) XDestroyWindow(d, w);
+      XFlush(d);
+    }
+    XCloseDisplay(d);
+    _exit(0);
+  }
+  int status = 0;
+  std::vector<std::uint32_t> out(100);
+  do {
+    bool foundOurs = false;
+    for (const StackEntry& e : host_->stacking()) {
+      if (!e.ours) host_->watchDestroy(e.foreign, true);
+      foundOurs = foundOurs || (e.ours && e.surface == s);
+    }
+    EXPECT_TRUE(foundOurs);
+    host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40});
+    Event event;
+    while (host_->nextEvent(event, 0)) {}
+  } while (waitpid(churn, &status, WNOHANG) == 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// ---- Pointer, buttons and input.
+
+TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
+  openHost();
+  struct Case {
+    int xx, xy;  // X: from the top-left
+    POINTL expected;
+  } cases[] = {{10, 20, {10, 459}}, {0, 0, {0, 479}}, {639, 479, {639, 0}}};
+  for (const Case& c : cases) {
+    XWarpPointer(other_, None, DefaultRootWindow(other_), 0, 0, 0, 0, c.xx, c.xy);
+    XSync(other_, False);
+    const POINTL p = host_->pointer();
+    EXPECT_EQ(p.x, c.expected.x);
+    EXPECT_EQ(p.y, c.expected.y);
+  }
+  EXPECT_EQ(host_->buttons(), 0u);
+}
+
+TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 100, 30, 30});
+  const Window w = ourWindow();
+  ASSERT_NE(w, None);
+  const auto motif = longs(w, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_EQ(motif[0] & 2, 2u);
+  EXPECT_EQ(motif[2], 0u) << "decorations";
+  EXPECT_EQ(longs(w, "_NET_WM_PID"), std::vector<unsigned long>{static_cast<unsigned long>(getpid())});
+  const Atom deleteWindow = XInternAtom(other_, "WM_DELETE_WINDOW", False);
+  const auto protocols = longs(w, "WM_PROTOCOLS");
+  EXPECT_NE(std::find(protocols.begin(), protocols.end(), deleteWindow), protocols.end());
+
+  host_->setTitle(s, "Glinter");
+  host_->setTaskbarEntry(s, false, "Glinter");
+  XSync(other_, False);
+  host_->setVisible(s, false);
+  host_->setVisible(s, true);  // unmanaged: the state property is ours to write
+  XSync(other_, False);
+  const auto state = longs(w, "_NET_WM_STATE");
+  EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False)), state.end());
+
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = w;
+  message.xclient.message_type = XInternAtom(other_, "WM_PROTOCOLS", False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = static_cast<long>(deleteWindow);
+  XSendEvent(other_, w, False, NoEventMask, &message);
+  XSync(other_, False);
+  const auto close = waitFor(EventKind::CloseRequested);
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->surface, s);
+}
+
+TEST_F(X11HostTest, TaskBarActivationOfAHiddenWindowIsReported) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 100, 30, 30});
+  const Window w = ourWindow();
+  host_->setVisible(s, false);
+  settle();
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = w;
+  message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = 2;  // from a pager or task bar
+  XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  XSync(other_, False);
+  const auto activated = waitFor(EventKind::Activated);
+  ASSERT_TRUE(activated);
+  EXPECT_EQ(activated->surface, s);
+}
+
+TEST_F(X11HostTest, InteractiveMoveNeedsAWindowManager) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 100, 30, 30});
+  EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {110, 110}, 1));
+}
+
+TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = host_->createSurface({100, 100, 60, 40});
+  host_->setVisible(s, true);
+  // While the window manager takes the window in, it may pass through other places; what is
+  // reported last is where it ends up (where we asked).
+  const auto events = settle();
+  std::optional<Rect> lastConfigured;
+  for (const Event& e : events) {
+    if (e.kind == EventKind::Configured) lastConfigured = e.rect;
+  }
+  if (lastConfigured) {
+    EXPECT_TRUE(SameRect(*lastConfigured, {100, 100, 60, 40}));
+  }
+  const Window w = ourWindow();
+  ASSERT_NE(w, None);
+
+  // Another client (a pager, say) moves our window: the window manager does it.
+  XMoveResizeWindow(other_, w, 200, 150, 80, 50);
+  XSync(other_, False);
+  const auto configured = waitFor([&](const Event& e) {
+    return e.kind == EventKind::Configured && SameRect(e.rect, {200, kScreenHeight - 150 - 50, 80, 50});
+  });
+  EXPECT_TRUE(configured) << "no Configured with the new rectangle";
+
+  host_->setMinimized(s, true);
+  EXPECT_TRUE(waitFor(EventKind::Minimized));
+  host_->setMinimized(s, false);
+  EXPECT_TRUE(waitFor(EventKind::Restored));
+
+  // Activation moves between our windows; each change is reported once.
+  const SurfaceId second = shownSurface({300, 300, 30, 30});
+  settle();
+  host_->activate(s);
+  EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));
+  settle();
+  host_->activate(second);
+  const auto after = settle();
+  auto count = [&](EventKind kind, SurfaceId id) {
+    return std::count_if(after.begin(), after.end(), [&](const Event& e) { return e.kind == kind && e.surface == id; });
+  };
+  EXPECT_EQ(count(EventKind::Deactivated, s), 1);
+  EXPECT_EQ(count(EventKind::Activated, second), 1);
+
+  host_->setTaskbarEntry(s, false, "Glinter");
+  const Atom skip = XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  bool skipped = false;
+  for (int i = 0; i < 50 && !skipped; ++i) {
+    settle();
+    const auto state = longs(w, "_NET_WM_STATE");
+    skipped = std::find(state.begin(), state.end(), skip) != state.end();
+  }
+  EXPECT_TRUE(skipped);
+
+  EXPECT_TRUE(host_->beginInteractiveMove(s, TF_MOVE, {210, 300}, 1));
+  // Let the window manager drop the move again, as a release of the button would.
+  XEvent cancel{};
+  cancel.xclient.type = ClientMessage;
+  cancel.xclient.window = w;
+  cancel.xclient.message_type = XInternAtom(other_, "_NET_WM_MOVERESIZE", False);
+  cancel.xclient.format = 32;
+  cancel.xclient.data.l[2] = 11;
+  XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &cancel);
+  XSync(other_, False);
+}
+
+// ---- The end of a session from outside.
+
+class X11SignalTest : public X11HostTest, public testing::WithParamInterface<int> {};
+
+TEST_P(X11SignalTest, SignalBecomesQuit) {
+  openHost();
+  std::raise(GetParam());
+  Event event;
+  ASSERT_TRUE(host_->nextEvent(event, 1000));
+  EXPECT_EQ(event.kind, EventKind::Quit);
+  EXPECT_EQ(event.reason, GetParam() == SIGTERM ? "SIGTERM" : GetParam() == SIGHUP ? "SIGHUP" : "SIGINT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, X11SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+// The loss is met first by the event loop or in the middle of any other call.
+class X11LostDisplayTest : public X11HostTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(X11LostDisplayTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
+  openHost();
+  const SurfaceId s = shownSurface({10, 10, 20, 20});
+  XCloseDisplay(other_);
+  other_ = nullptr;
+  server_->kill();
+  const std::string first = GetParam();
+  std::vector<std::uint32_t> out(100);
+  if (first == "stacking") {
+    EXPECT_TRUE(host_->stacking().empty());
+  } else if (first == "present") {
+    host_->present(s, {0, 0, 20, 20});
+  } else if (first == "readScreen") {
+    EXPECT_FALSE(host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40}));
+  }
+  Event event;
+  ASSERT_TRUE(host_->nextEvent(event, 5000));
+  EXPECT_EQ(event.kind, EventKind::Quit);
+  EXPECT_EQ(event.reason, "lost the X display");
+
+  // Whatever the program does while it saves and ends, nothing fails.
+  const POINTL before = host_->pointer();
+  EXPECT_EQ(host_->pointer().x, before.x);
+  EXPECT_TRUE(host_->stacking().empty());
+  EXPECT_FALSE(host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40}));
+  host_->present(s, {0, 0, 20, 20});
+  host_->setRect(s, {0, 0, 30, 30});
+  host_->raise(s);
+  host_->watchDestroy(12345, true);
+  EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {0, 0}, 1));
+  EXPECT_EQ(host_->createSurface({0, 0, 5, 5}), 0u);
+  host_->destroySurface(s);
+  EXPECT_FALSE(host_->nextEvent(event, 0)) << "Quit is reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstCall, X11LostDisplayTest,
+                         testing::Values("nextEvent", "stacking", "present", "readScreen"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
+  const char* saved = std::getenv("DISPLAY");
+  const std::string previous = saved ? saved : "";
+  unsetenv("DISPLAY");
+  std::string error;
+  EXPECT_EQ(OpenX11Host(&error), nullptr);
+  EXPECT_NE(error.find("DISPLAY"), std::string::npos);
+  setenv("DISPLAY", ":999", 1);
+  EXPECT_EQ(OpenX11Host(&error), nullptr);
+  EXPECT_NE(error.find(":999"), std::string::npos);
+  if (saved) setenv("DISPLAY", previous.c_str(), 1); else unsetenv("DISPLAY");
+}
+
+// ---- Keys.
+
+TEST(X11KeyTranslation, KeysBecomeVirtualKeysOrCharacters) {
+  struct Case {
+    KeySym symbol;
+    unsigned state;
+    USHORT vkey;
+    char32_t ch;
+    USHORT modifiers;
+  } cases[] = {
+      {XK_Tab, 0, VK_TAB, 0, 0},
+      {XK_Tab, ShiftMask, VK_BACKTAB, 0, KC_SHIFT},
+      {XK_ISO_Left_Tab, ShiftMask, VK_BACKTAB, 0, KC_SHIFT},
+      {XK_Return, 0, VK_NEWLINE, 0, 0},
+      {XK_KP_Enter, 0, VK_ENTER, 0, 0},
+      {XK_Escape, 0, VK_ESC, 0, 0},
+      {XK_space, 0, VK_SPACE, U' ', 0},
+      {XK_Left, 0, VK_LEFT, 0, 0},
+      {XK_Down, 0, VK_DOWN, 0, 0},
+      {XK_Home, 0, VK_HOME, 0, 0},
+      {XK_End, 0, VK_END, 0, 0},
+      {XK_F1, 0, VK_F1, 0, 0},
+      {XK_F10, 0, VK_F10, 0, 0},
+      {XK_Alt_L, Mod1Mask, VK_ALT, 0, KC_ALT},
+      {XK_Control_R, 0, VK_CTRL, 0, 0},
+      {XK_Shift_L, 0, VK_SHIFT, 0, 0},
+      {XK_a, Mod1Mask, 0, U'a', KC_ALT},
+      {XK_A, ShiftMask, 0, U'A', KC_SHIFT},
+      {XK_c, ControlMask, 0, U'c', KC_CTRL},
+      {XK_udiaeresis, 0, 0, U'\u00FC', 0},
+      {0x010020AC, 0, 0, U'\u20AC', 0},  // the euro sign as a Unicode key symbol
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "keysym 0x" << std::hex << c.symbol);
+    const auto key = TranslateKey(c.symbol, c.state, false);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->vkey, c.vkey);
+    EXPECT_EQ(key->ch, c.ch);
+    EXPECT_EQ(key->modifiers, c.modifiers);
+  }
+  EXPECT_FALSE(TranslateKey(XK_F11, 0, false)) << "a key without use";
+  EXPECT_TRUE(TranslateKey(XK_Escape, 0, true)->up);
+}
+
+}  // namespace
+}  // namespace platform::host::x11
