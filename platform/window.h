@@ -462,6 +462,10 @@ ULONG WinQueryPresParam(HWND hwnd, ULONG id, ULONG cbParamMax, PVOID pbParam);
 
 // ---- Dialogs ---------------------------------------------------------------------------------------
 
+inline constexpr USHORT DID_OK = 1;
+inline constexpr USHORT DID_CANCEL = 2;
+inline constexpr USHORT DID_ERROR = 0xFFFF;  // no such dialog template: nothing opened
+
 USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
                  PVOID pCreateParams);
 MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);

@@ -239,6 +239,9 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       if (SHORT1FROMMP(mp1)) PublishLimits(hwnd);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_PAINT:
+      // A subclass installed after the frame was first shown may set other limits: the window
+      // manager hears them again whenever the frame is drawn.
+      PublishLimits(hwnd);
       PaintFrame(hwnd, *state);
       return MRFROMSHORT(0);
     case WM_ACTIVATE:
