@@ -27,6 +27,8 @@ void ForeignWindows::setWatched(host::ForeignId id, bool watched) {
 }
 
 void ForeignWindows::prune(const std::vector<host::StackEntry>& stacking) {
+  for (const host::StackEntry& e : stacking)
+    if (!e.ours && watched_.count(e.foreign)) lastPlace_[e.foreign] = e.rect;
   std::vector<host::ForeignId> gone;
   for (const auto& [id, hwnd] : byId_)
     if (!watched_.count(id) && !FindForeign(stacking, id)) gone.push_back(id);
@@ -39,6 +41,18 @@ void ForeignWindows::forget(host::ForeignId id) {
   byHandle_.erase(it->second);
   byId_.erase(it);
   watched_.erase(id);
+  lastPlace_.erase(id);
+}
+
+std::optional<host::Rect> ForeignWindows::lastPlace(host::ForeignId id) const {
+  auto it = lastPlace_.find(id);
+  if (it == lastPlace_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<host::Rect> ForeignWindows::dyingPlace(HWND hwnd) const {
+  if (!dying_ || dying_->first != hwnd) return std::nullopt;
+  return dying_->second;
 }
 
 std::optional<host::StackEntry> FindForeign(const std::vector<host::StackEntry>& stacking, host::ForeignId id) {

@@ -110,7 +110,11 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       break;
     case host::EventKind::ForeignDestroyed: {
       HWND gone = layer.foreign.handleFor(e.foreign, layer.windows);
+      host::Rect place = e.rect;  // the host's word on where it was, else what the layer saw last
+      if (place.cx <= 0 || place.cy <= 0) place = layer.foreign.lastPlace(e.foreign).value_or(host::Rect{});
+      layer.foreign.setDying(gone, place);
       for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_OTHERWINDOWDESTROYED, MPFROMHWND(gone), nullptr);
+      layer.foreign.clearDying();
       layer.foreign.forget(e.foreign);
       break;
     }

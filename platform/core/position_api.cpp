@@ -25,8 +25,9 @@ bool PlaceOf(Layer& layer, HWND hwnd, RECTL& place, HWND& parent) {
   }
   if (auto id = layer.foreign.idOf(hwnd)) {
     auto entry = FindForeign(layer.host().stacking(), *id);
-    if (!entry) return false;
-    place = ToRectl(entry->rect);
+    auto dying = layer.foreign.dyingPlace(hwnd);
+    if (!entry && !dying) return false;
+    place = ToRectl(entry ? entry->rect : *dying);
     parent = HWND_DESKTOP;
     return true;
   }

@@ -42,4 +42,34 @@ bool RunModalLoop(HAB hab, const std::function<bool()>& done) {
   return true;
 }
 
+HAB AnchorBlock() { return RunningLayer() ? kTheAnchorBlock : NULLHANDLE; }
+
+std::int64_t MonotonicMs() {
+  Layer* layer = CurrentLayer();
+  return layer ? layer->host().monotonicMs() : 0;
+}
+
+namespace {
+host::SurfaceId SurfaceHolding(Layer* layer, HWND hwnd) {
+  Window* top = layer ? layer->windows.topLevelOf(hwnd) : nullptr;
+  return top ? top->surface : 0;
+}
+}  // namespace
+
+bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button) {
+  Layer* layer = RunningLayer();
+  host::SurfaceId surface = SurfaceHolding(layer, hwnd);
+  return surface && layer->host().beginInteractiveMove(surface, trackFlags, screenPointer, button);
+}
+
+void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum) {
+  Layer* layer = RunningLayer();
+  if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setSizeLimits(surface, minimum, maximum);
+}
+
+void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon) {
+  Layer* layer = RunningLayer();
+  if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setIcon(surface, icon);
+}
+
 }  // namespace platform::core

@@ -3,8 +3,10 @@
 // built on these; the program never calls them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
+#include "platform/host/host.h"
 #include "platform/window.h"
 
 namespace platform::core {
@@ -26,5 +28,20 @@ HWND WindowFromScreenPoint(POINTL screen);
 // timers keep firing) until done() holds; done is checked before each message. Returns false
 // when WM_QUIT arrived first: it is posted again so that the outer loop ends too.
 bool RunModalLoop(HAB hab, const std::function<bool()>& done);
+
+// The anchor block of the thread (what WinInitialize returned); NULLHANDLE when the layer is not
+// running. For nested loops that are not handed one.
+HAB AnchorBlock();
+// The host's monotonic clock in milliseconds (the clock of timers and QMSG times).
+std::int64_t MonotonicMs();
+
+// The host's window manager, for the top-level window that holds hwnd:
+// - asks it to move (TF_MOVE) or size (TF_ edges) the window interactively from the pointer
+//   with the button held; false when it cannot (or hwnd is unknown) and the frame tracks itself;
+bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button);
+// - tells it how small and how large the user may make the window;
+void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum);
+// - gives it the window's icon (ARGB32 with alpha) for the task bar.
+void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon);
 
 }  // namespace platform::core

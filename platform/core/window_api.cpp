@@ -132,6 +132,7 @@ BOOL WinRegisterWindowDestroy(HWND hwnd, BOOL fRegister) {
   if (!layer) return FALSE;
   if (auto id = layer->foreign.idOf(hwnd)) {
     layer->foreign.setWatched(*id, fRegister != FALSE);
+    if (auto entry = FindForeign(layer->host().stacking(), *id)) layer->foreign.remember(*id, entry->rect);
     layer->host().watchDestroy(*id, fRegister != FALSE);
     return TRUE;
   }

@@ -71,7 +71,10 @@ HWND CreateWindow(Layer& layer, const CreateRequest& r) {
   record->words.resize(cls->cbWindowData);
   Window& w = layer.windows.add(std::move(record), r.parent, r.insertBehind);
   const HWND hwnd = w.hwnd;
-  if (r.parent == HWND_DESKTOP) GiveSurface(layer, w);
+  if (r.parent == HWND_DESKTOP) {
+    GiveSurface(layer, w);
+    if (r.insertBehind == HWND_BOTTOM) layer.host().lower(w.surface);  // hosts make surfaces on top
+  }
 
   CREATESTRUCT cs{r.presParams, r.controlData, r.id, r.insertBehind, r.owner, w.cy, w.cx, w.y, w.x,
                   w.style, w.text.c_str(), cls->name.c_str(), r.parent};

@@ -1,6 +1,8 @@
 #include "platform/gpi/ellipse_point.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 namespace platform::gpi {
@@ -32,8 +34,12 @@ const UnitCircle& Circle() {
 POINTL PointOnEllipse(POINTL center, LONG radiusX, LONG radiusY, LONG degrees) {
   const int degree = static_cast<int>(((degrees % 360) + 360) % 360);
   const UnitCircle& circle = Circle();
-  return POINTL{center.x + static_cast<LONG>(std::lround(radiusX * circle.cosine[degree])),
-                center.y + static_cast<LONG>(std::lround(radiusY * circle.sine[degree]))};
+  // Sums beyond the range of LONG saturate rather than overflow.
+  const auto add = [](LONG base, double offset) {
+    const std::int64_t sum = base + static_cast<std::int64_t>(std::llround(offset));
+    return static_cast<LONG>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  };
+  return POINTL{add(center.x, radiusX * circle.cosine[degree]), add(center.y, radiusY * circle.sine[degree])};
 }
 
 }  // namespace platform::gpi

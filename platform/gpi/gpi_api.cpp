@@ -1,4 +1,6 @@
 // The graphics operations of platform/graphics.h, on the layer's handle tables.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -202,52 +204,40 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG cPoints, const POINTL* aptlPoi
   // Three points, or four whose source is as large as the target: pels are never stretched.
   if (cPoints != 3 && cPoints != 4) return GPI_ERROR;
   const POINTL low = aptlPoints[0], high = aptlPoints[1], from = aptlPoints[2];
-  const std::int64_t width = std::int64_t{high.x} - low.x, height = std::int64_t{high.y} - low.y;
-  if (cPoints == 4 && (std::int64_t{aptlPoints[3].x} - from.x != width || std::int64_t{aptlPoints[3].y} - from.y != height))
+  if (cPoints == 4 && (std::int64_t{aptlPoints[3].x} - from.x != std::int64_t{high.x} - low.x ||
+                       std::int64_t{aptlPoints[3].y} - from.y != std::int64_t{high.y} - low.y))
     return GPI_ERROR;
-  if (width <= 0 || height <= 0) return GPI_OK;
+  platform::gpi::Canvas& canvas = target->canvas();
+  if (!canvas.attached()) return GPI_OK;  // no pels to copy onto, as for any drawing
+
+  // Only the part of the target rectangle that lies on the target's surface is copied.
+  const RECTL& bounds = canvas.bounds();
+  const POINTL origin = canvas.origin();
+  const std::int64_t x0 = std::max<std::int64_t>(low.x, std::int64_t{bounds.xLeft} - origin.x);
+  const std::int64_t y0 = std::max<std::int64_t>(low.y, std::int64_t{bounds.yBottom} - origin.y);
+  const std::int64_t x1 = std::min<std::int64_t>(high.x, std::int64_t{bounds.xRight} - origin.x);
+  const std::int64_t y1 = std::min<std::int64_t>(high.y, std::int64_t{bounds.yTop} - origin.y);
+  if (x0 >= x1 || y0 >= y1) return GPI_OK;
+  const std::int64_t dx = std::int64_t{from.x} - low.x, dy = std::int64_t{from.y} - low.y;
+  const auto clamp = [](std::int64_t value) {
+    return static_cast<LONG>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+  };
+  const RECTL sourceRect{clamp(x0 + dx), clamp(y0 + dy), clamp(x1 + dx), clamp(y1 + dy)};
+  const POINTL targetPoint{static_cast<LONG>(x0), static_cast<LONG>(y0)};
 
   DrawingScope scope(*target);
-  const RECTL sourceRect{from.x, from.y, static_cast<LONG>(from.x + width), static_cast<LONG>(from.y + height)};
   if (const platform::gpi::WindowTarget* window = source->windowTarget()) {
-    // A window's space reads what the screen shows there. Only the part that can land on the
-    // target is read.
-    platform::gpi::Canvas& canvas = target->canvas();
-    if (!canvas.attached() || !window->readScreen) return GPI_ERROR;
-    const RECTL& bounds = canvas.bounds();
-    const std::int64_t dx = std::int64_t{from.x} - low.x, dy = std::int64_t{from.y} - low.y;
-    const std::int64_t x0 = std::max<std::int64_t>(low.x, bounds.xLeft - canvas.origin().x);
-    const std::int64_t y0 = std::max<std::int64_t>(low.y, bounds.yBottom - canvas.origin().y);
-    const std::int64_t x1 = std::min<std::int64_t>(high.x, bounds.xRight - canvas.origin().x);
-    const std::int64_t y1 = std::min<std::int64_t>(high.y, bounds.yTop - canvas.origin().y);
-    if (x0 >= x1 || y0 >= y1) return GPI_OK;
-    const RECTL read{static_cast<LONG>(x0 + dx), static_cast<LONG>(y0 + dy), static_cast<LONG>(x1 + dx),
-                     static_cast<LONG>(y1 + dy)};
+    // A window's space reads what the screen shows there.
+    if (!window->readScreen) return GPI_ERROR;
     std::vector<std::uint32_t>& pels = Graphics().screenPels;
-    pels.resize(static_cast<std::size_t>((x1 - x0) * (y1 - y0)));
-    const platform::host::PixelBuffer buffer{pels.data(), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
-                                             static_cast<int>((x1 - x0) * 4)};
-    if (!window->readScreen(read, buffer)) return GPI_ERROR;
-    platform::gpi::CopyPels(canvas, POINTL{static_cast<LONG>(x0), static_cast<LONG>(y0)}, buffer,
-                            RECTL{0, 0, buffer.width, buffer.height}, Graphics().overlapPels);
+    const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
+    pels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const platform::host::PixelBuffer buffer{pels.data(), width, height, width * 4};
+    if (!window->readScreen(sourceRect, buffer)) return GPI_ERROR;
+    platform::gpi::CopyPels(canvas, targetPoint, buffer, RECTL{0, 0, width, height}, Graphics().overlapPels);
     return GPI_OK;
   }
   // A memory space's coordinates are its bitmap's.
-  platform::gpi::CopyPels(target->canvas(), low, source->canvas().pixels(), sourceRect, Graphics().overlapPels);
+  platform::gpi::CopyPels(canvas, targetPoint, source->canvas().pixels(), sourceRect, Graphics().overlapPels);
   return GPI_OK;
 }
-
-// ---- Window presentation spaces -------------------------------------------------------------------
-
-namespace platform::gpi {
-
-HPS CreateWindowPS(WindowTarget target) {
-  return Graphics().spaces.add(std::make_unique<PresentationSpace>(std::move(target)));
-}
-
-void DestroyWindowPS(HPS hps) {
-  PresentationSpace* space = Space(hps);
-  if (space && space->isWindow()) Graphics().spaces.remove(hps);
-}
-
-}  // namespace platform::gpi

@@ -37,6 +37,8 @@ class GraphicsModule {
   // so that steady drawing allocates nothing.
   std::vector<std::uint32_t> screenPels;
   std::vector<std::uint32_t> overlapPels;
+  // Released window presentation spaces, ready to be made anew.
+  std::vector<std::unique_ptr<PresentationSpace>> spareWindowSpaces;
 
   // The desktop font, loaded on first use.
   Font& font() {

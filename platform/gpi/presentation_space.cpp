@@ -22,8 +22,25 @@ PointD Midpoint(POINTL a, POINTL b) { return {(a.x + static_cast<double>(b.x)) /
 
 }  // namespace
 
-PresentationSpace::PresentationSpace(WindowTarget target) : target_(std::move(target)) {
+void PresentationSpace::reopen(WindowTarget target) {
+  target_.emplace(std::move(target));
+  dc_ = NULLHANDLE;
+  bitmapHandle_ = NULLHANDLE;
+  color = CLR_NEUTRAL;
+  backColor = CLR_BACKGROUND;
+  position = POINTL{0, 0};
+  arc_ = ARCPARAMS{1, 1, 0, 0};
+  lineType_ = LINETYPE_DEFAULT;
+  pathState_ = PathState::None;
+  path_.clear();
+  clipped_ = false;
+  canvas_.setClip(nullptr);
   canvas_.attach(target_->pixels, target_->origin, target_->visible);
+}
+
+void PresentationSpace::close() {
+  canvas_.detach();
+  target_.reset();  // lets go of the core's callbacks
 }
 
 void PresentationSpace::setBitmap(HBITMAP handle, Bitmap* bitmap) {
@@ -116,7 +133,7 @@ void PresentationSpace::drawTrail(std::uint32_t pel) {
   // Neighbouring pels of one row go out as one run.
   const std::vector<POINTL>& pels = trail_.pels();
   for (std::size_t i = 0; i < pels.size();) {
-    LONG low = pels[i].x, high = pels[i].x;
+    std::int64_t low = pels[i].x, high = pels[i].x;
     std::size_t next = i + 1;
     for (; next < pels.size() && pels[next].y == pels[i].y; ++next) {
       if (pels[next].x == high + 1) high = pels[next].x;

@@ -22,7 +22,11 @@ class PresentationSpace {
   // A memory presentation space associated with a memory device context; no bitmap yet.
   explicit PresentationSpace(HDC dc) : dc_(dc) {}
   // A window's presentation space.
-  explicit PresentationSpace(WindowTarget target);
+  explicit PresentationSpace(WindowTarget target) { reopen(std::move(target)); }
+  // Window spaces are made and released on every paint: a released one is kept and made anew
+  // over the next target, keeping its buffers. reopen starts from the default state.
+  void reopen(WindowTarget target);
+  void close();
 
   bool isWindow() const { return target_.has_value(); }
   HDC dc() const { return dc_; }

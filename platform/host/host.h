@@ -62,7 +62,8 @@ enum class EventKind {
   Activated,         // surface got the focus (the user picked it, for instance in the task bar)
   Deactivated,       // surface lost the focus
   StackingChanged,   // the stacking order or another application's window changed
-  ForeignDestroyed,  // foreign: a window registered with watchDestroy no longer exists
+  ForeignDestroyed,  // foreign: a window registered with watchDestroy no longer exists; rect: its
+                     // last place on the screen when the host knows it (else cx = cy = 0)
   Quit,              // the session ends (signal, lost display): save and end
 };
 

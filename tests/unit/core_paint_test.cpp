@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core_test_support.h"
+#include "platform/graphics.h"
 #include "platform/core/layer_instance.h"
 #include "platform/core/window_ps.h"
 
@@ -168,6 +169,24 @@ TEST_F(PaintTest, ChangesAreShownAtOnceAndReadingGoesToTheScreen) {
   EXPECT_EQ(host->screenPixel(105, 105), 0xFF00FF00u);  // not presented: still what is behind
   ASSERT_TRUE(t.readScreen({0, 0, 20, 20}, out));
   EXPECT_EQ(read[0], 0xFFFF0000u);
+}
+
+TEST_F(PaintTest, PaintingLandsOnTheScreenInsideTheUpdateRegionAndOutsideClippedChildren) {
+  HWND top = TopLevel(100, 100, 100, 100, WS_VISIBLE | WS_CLIPCHILDREN);
+  Child(top, 0, 0, 50, 50);
+  Drain();
+  RECTL part{0, 0, 80, 80};
+  WinInvalidateRect(top, &part, FALSE);
+  RECTL painted{};
+  HPS hps = WinBeginPaint(top, NULLHANDLE, &painted);
+  ASSERT_NE(hps, NULLHANDLE);
+  RECTL all{0, 0, 100, 100};
+  WinFillRect(hps, &all, CLR_RED);
+  WinEndPaint(hps);
+  constexpr std::uint32_t kRed = 0xFFFF0000;
+  EXPECT_EQ(host->screenPixel(170, 170), kRed);  // invalid, not the child's
+  EXPECT_NE(host->screenPixel(190, 190), kRed);  // outside the update region
+  EXPECT_NE(host->screenPixel(110, 110), kRed);  // the child's place
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(QueueTest, InfoSegSecondsAreCurrentWheneverAMessageIsHandedOut) {
 TEST_F(QueueTest, LayerRunsAgainWithAFreshHostAfterTerminate) {
   HWND w = TopLevel(0, 0, 10, 10);
   EXPECT_FALSE(platform::core::InstallHost(std::make_unique<platform::host::headless::HeadlessHost>()));
+  EXPECT_THROW(platform::host::headless::InstallHeadlessHost(), std::logic_error);
   WinDestroyMsgQueue(hmq);
   ASSERT_TRUE(WinTerminate(hab));
   EXPECT_FALSE(platform::core::LayerRunning());

@@ -48,9 +48,7 @@ class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log().clear();
-    auto owned = std::make_unique<platform::host::headless::HeadlessHost>(SIZEL{640, 480});
-    host = owned.get();
-    ASSERT_TRUE(platform::core::InstallHost(std::move(owned)));
+    host = &platform::host::headless::InstallHeadlessHost();
     hab = WinInitialize(0);
     ASSERT_NE(hab, NULLHANDLE);
     hmq = WinCreateMsgQueue(hab, 0);

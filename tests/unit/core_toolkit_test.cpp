@@ -79,3 +79,25 @@ TEST_F(ToolkitTest, SwitchTitleWithoutTerminatorIsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
+  HWND top = TopLevel(0, 0, 100, 100);
+  HWND child = Child(top, 0, 0, 10, 10);
+  EXPECT_EQ(platform::core::AnchorBlock(), hab);
+  host->advance(42);
+  EXPECT_EQ(platform::core::MonotonicMs(), 42);
+  platform::core::SetWindowSizeLimits(child, {44, 30}, {320, 240});
+  std::uint32_t pels[4] = {};
+  platform::core::SetWindowIcon(top, {pels, 2, 2, 8});
+  auto state = host->surfaceState(SurfaceOf(top));
+  EXPECT_EQ(state->minimumSize.cx, 44);
+  EXPECT_EQ(state->maximumSize.cy, 240);
+  EXPECT_EQ(state->iconWidth, 2);
+  // No window manager on the headless host: the frame tracks by itself.
+  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(child, TF_MOVE, {5, 5}, 1));
+  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(0x7777, TF_MOVE, {5, 5}, 1));
+}
+
+}  // namespace

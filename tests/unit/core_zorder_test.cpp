@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core_test_support.h"
+#include "platform/core/host_events.h"
+#include "platform/core/layer_instance.h"
 #include "platform/core/toolkit.h"
 
 using ::testing::ElementsAre;
@@ -161,6 +163,119 @@ TEST_F(ZOrderTest, CloseRequestAndEndOfSession) {
   QMSG q;
   while (WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) got.push_back(q.msg);
   EXPECT_THAT(got, ElementsAre(WM_CLOSE, WM_SAVEAPPLICATION));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZOrderTest, StackingBehindASiblingKeepsOurOrderOnTheHost) {
+  HWND a = TopLevel(0, 0, 10, 10);
+  HWND b = TopLevel(0, 0, 10, 10);
+  HWND c = TopLevel(0, 0, 10, 10);
+  HWND d = TopLevel(0, 0, 10, 10, WS_VISIBLE);
+  WinSetWindowPos(a, c, 0, 0, 0, 0, SWP_ZORDER);  // just below c
+  std::vector<HWND> fromTop;
+  for (HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); h; h = WinQueryWindow(h, QW_NEXT, FALSE)) fromTop.push_back(h);
+  EXPECT_THAT(fromTop, ElementsAre(d, c, a, b));
+  HWND e = WinCreateWindow(HWND_DESKTOP, "Recorder", "", 0, 0, 0, 5, 5, NULLHANDLE, HWND_BOTTOM, 0, nullptr, nullptr);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_BOTTOM, FALSE), e);
+}
+
+// The moves the program makes to take its frame away and give it back: the client goes to the
+// desktop at the same place on the screen, and back into the frame.
+TEST_F(ZOrderTest, ClientLeavesTheFrameForTheDesktopAndComesBack) {
+  HWND frame = TopLevel(300, 200, 140, 100, WS_VISIBLE, WC_FRAME);
+  HWND client = Child(frame, 4, 4, 132, 70, WS_VISIBLE, 0x8008);
+  host->openForeign({0, 0, 50, 50}, kGrey);
+  Drain();
+
+  SWP swp;
+  WinQueryWindowPos(client, &swp);
+  POINTL at{0, 0};
+  WinMapWindowPoints(client, HWND_DESKTOP, &at, 1);
+  WinSetParent(client, HWND_DESKTOP, FALSE);
+  WinShowWindow(frame, FALSE);
+  WinSetWindowPos(client, HWND_BOTTOM, at.x, at.y, swp.cx, swp.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
+  Drain();
+  auto state = host->surfaceState(SurfaceOf(client));
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->rect.x, 304);
+  EXPECT_EQ(state->rect.y, 204);
+  EXPECT_EQ(state->rect.cx, 132);
+  EXPECT_TRUE(state->visible);
+  EXPECT_FALSE(host->surfaceState(SurfaceOf(frame))->visible);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_BOTTOM, FALSE), client);
+  EXPECT_TRUE(WinIsWindowShowing(client));
+  EXPECT_FALSE(WinIsWindowShowing(frame));
+
+  WinSetParent(client, frame, TRUE);
+  WinSetWindowPos(client, NULLHANDLE, 4, 4, 132, 70, SWP_MOVE | SWP_SIZE);  // the frame lays it out
+  WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE);
+  Drain();
+  EXPECT_EQ(WinWindowFromID(frame, 0x8008), client);
+  EXPECT_EQ(SurfaceOf(client), 0u);
+  EXPECT_EQ(host->stacking().size(), 2u);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), frame);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frame);
+  at = {0, 0};
+  WinMapWindowPoints(client, HWND_DESKTOP, &at, 1);
+  EXPECT_EQ(at.x, 304);
+  EXPECT_TRUE(WinIsWindowShowing(client));
+}
+
+}  // namespace
+
+namespace {
+
+RECTL placeSeen;
+BOOL placeQueried;
+MRESULT AskWhereItWas(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_OTHERWINDOWDESTROYED) {
+    RECTL r{};
+    placeQueried = WinQueryWindowRect(HWNDFROMMP(mp1), &r) && WinMapWindowPoints(HWNDFROMMP(mp1), HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
+    placeSeen = r;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class DestroyNoticeTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, AskWhereItWas, 0, 0));
+    placeSeen = {};
+    placeQueried = FALSE;
+  }
+};
+
+TEST_F(DestroyNoticeTest, TheDestroyedWindowsPlaceCanBeQueriedWhileItIsReported) {
+  TopLevel(0, 0, 10, 10, 0, WC_FRAME);
+  auto theirs = host->openForeign({10, 20, 30, 40}, kGrey);
+  HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE);
+  WinRegisterWindowDestroy(h, TRUE);
+  host->destroyForeign(theirs);
+  Drain();
+  ASSERT_TRUE(placeQueried);
+  EXPECT_EQ(placeSeen.xLeft, 10);
+  EXPECT_EQ(placeSeen.yTop, 60);
+  RECTL r;
+  EXPECT_FALSE(WinQueryWindowRect(h, &r));  // and not afterwards
+}
+
+TEST_F(DestroyNoticeTest, WithoutTheHostsWordTheLastPlaceSeenIsUsed) {
+  TopLevel(0, 0, 10, 10, 0, WC_FRAME);
+  auto theirs = host->openForeign({10, 20, 30, 40}, kGrey);
+  HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE);
+  WinRegisterWindowDestroy(h, TRUE);
+  host->moveForeign(theirs, {100, 100, 30, 40});
+  Drain();  // the layer sees the move
+  platform::host::Event gone;
+  gone.kind = platform::host::EventKind::ForeignDestroyed;
+  gone.foreign = theirs;
+  platform::core::HandleHostEvent(*platform::core::RunningLayer(), gone);
+  ASSERT_TRUE(placeQueried);
+  EXPECT_EQ(placeSeen.xLeft, 100);
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideCase{"JustInsideAbove", 0, {353, 250 + 26}, true},
                       InsideCase{"OnThePathAbove", 0, {353, 250 + 27}, false},
                       InsideCase{"LeftEyeSeenFromTheRightEye", 1, {353, 250}, false},
-                      InsideCase{"FarAway", 0, {-30000, 30000}, false}),
+                      InsideCase{"FarAway", 0, {-30000, 30000}, false},
+                      // dx² + dy² beyond 32 bits must not wrap round to a small distance.
+                      InsideCase{"FarBelowBeyondThirtyTwoBits", 0, {353, 250 - 50000}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PupilPathTall, NearerThanThePathButBesideItIsOutside) {

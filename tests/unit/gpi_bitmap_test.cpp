@@ -213,3 +213,33 @@ TEST_F(Copies, ASourceRectBeyondTheBitmapCopiesOnlyWhatIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GpiExtremes, CoordinatesAtTheEndsOfTheRangeAreSafe) {
+  MemoryImage image(20, 20), other(20, 20);
+  image.fill(CLR_WHITE);
+  constexpr LONG kMin = INT32_MIN, kMax = INT32_MAX;
+  const POINTL corners[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {kMax, kMin}, {0, 0}};
+  for (const POINTL a : corners)
+    for (const POINTL b : corners) {
+      const POINTL blt[4] = {a, b, a, b};
+      GpiBitBlt(image.hps, other.hps, 3, blt, ROP_SRCCOPY, BBO_IGNORE);
+      GpiBitBlt(image.hps, other.hps, 4, blt, ROP_SRCCOPY, BBO_IGNORE);
+      const RECTL rect{a.x, a.y, b.x, b.y};
+      WinFillRect(image.hps, &rect, CLR_RED);
+      WinDrawBitmap(image.hps, other.hbm, &rect, &a, 0, 0, DBM_IMAGEATTRS);
+      GpiMove(image.hps, &a);
+      GpiBox(image.hps, DRO_OUTLINEFILL, &b, kMax, kMax);
+      GpiLine(image.hps, &b);
+      const POINTL fillet[3] = {b, a, b};
+      GpiPolyFillet(image.hps, 3, fillet);
+      const ARCPARAMS arc{a.x, b.y, 0, 0};
+      GpiSetArcParams(image.hps, &arc);
+      GpiFullArc(image.hps, DRO_OUTLINEFILL, kMax);
+      GpiPartialArc(image.hps, &b, kMax, kMin, kMax);
+    }
+  SUCCEED();  // the sanitizers watch for overflow and stray writes
+}
+
+}  // namespace

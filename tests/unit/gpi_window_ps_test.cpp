@@ -172,6 +172,55 @@ TEST_F(WindowSpace, OnlyReleasedAsAWindowSpace) {
   hps = NULLHANDLE;
 }
 
+TEST_F(WindowSpace, TextLandsAtTheOriginAndIsReported) {
+  open({30, 20}, {{30, 20, 100, 80}});
+  RECTL rect{0, 0, 60, 30};
+  WinDrawText(hps, -1, "Eyes", &rect, CLR_BLACK, CLR_WHITE, DT_ERASERECT | DT_CENTER | DT_VCENTER);
+  EXPECT_EQ(at(30, 20), platform::gpi::PelFromColorIndex(CLR_WHITE));
+  EXPECT_EQ(at(89, 49), platform::gpi::PelFromColorIndex(CLR_WHITE));
+  EXPECT_EQ(at(90, 49), kBlank);
+  int dark = 0;
+  for (LONG y = 20; y < 50; ++y)
+    for (LONG x = 30; x < 90; ++x) dark += (at(x, y) & 0xFFFFFF) < 0x404040 ? 1 : 0;
+  EXPECT_GT(dark, 10);
+  // The erased rectangle, then the text's box inside it.
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(changed[0].xLeft, 30);
+  EXPECT_EQ(changed[0].yTop, 50);
+  EXPECT_GT(changed[1].xLeft, 30);
+  EXPECT_LT(changed[1].xRight, 90);
+}
+
+TEST_F(WindowSpace, EachNewSpaceStartsFromTheDefaults) {
+  open({0, 0}, {{0, 0, kWidth, kHeight}});
+  // Leave a colour, a position, arc parameters, a line type and a clip path behind.
+  GpiSetColor(hps, CLR_RED);
+  const ARCPARAMS arc{5, 5, 0, 0};
+  GpiSetArcParams(hps, &arc);
+  GpiSetLineType(hps, LINETYPE_INVISIBLE);
+  const POINTL centre{50, 40};
+  GpiMove(hps, &centre);
+  GpiBeginPath(hps, 1);
+  GpiFullArc(hps, DRO_OUTLINE, MAKEFIXED(1, 0));
+  GpiEndPath(hps);
+  GpiSetClipPath(hps, 1, SCP_AND);
+  GpiBeginPath(hps, 1);
+  platform::gpi::DestroyWindowPS(hps);
+  hps = NULLHANDLE;
+
+  open({0, 0}, {{0, 0, kWidth, kHeight}});
+  EXPECT_EQ(GpiQueryColor(hps), CLR_NEUTRAL);
+  POINTL position{-1, -1};
+  GpiQueryCurrentPosition(hps, &position);
+  EXPECT_EQ(position.x, 0);
+  EXPECT_EQ(position.y, 0);
+  const POINTL to{90, 70};
+  EXPECT_EQ(GpiLine(hps, &to), GPI_OK);  // no path open, lines visible
+  EXPECT_EQ(at(45, 35), platform::gpi::PelFromColorIndex(CLR_NEUTRAL));
+  box({0, 0}, {10, 10}, CLR_BLUE);  // no clip path
+  EXPECT_EQ(at(2, 2), platform::gpi::PelFromColorIndex(CLR_BLUE));
+}
+
 TEST_F(WindowSpace, AWindowPartlyOffTheSurfaceDrawsOnlyOnIt) {
   open({-20, 70}, {{-20, 70, 40, 120}});
   box({0, 0}, {100, 100}, CLR_RED);

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The records are packed, so their fields are compared as values (unary +), never bound to a
+// reference that could be misaligned.
+
 using Bytes = std::vector<unsigned char>;
 
 template <typename Record>
@@ -109,9 +112,9 @@ TEST_F(LoadSettings, WindowInfoWithoutARectangleKeepsItsStateAndIconPosition) {
   Store("Window info", info);
   LoadSettingsRecords();
   EXPECT_EQ(BytesOf(windowinfo), info);
-  EXPECT_EQ(windowinfo.rclRestore.xRight, 0);
-  EXPECT_EQ(windowinfo.xMinimize, 5);
-  EXPECT_EQ(windowinfo.flState, WS_MINIMIZED);
+  EXPECT_EQ(+windowinfo.rclRestore.xRight, 0);
+  EXPECT_EQ(+windowinfo.xMinimize, 5);
+  EXPECT_EQ(+windowinfo.flState, WS_MINIMIZED);
 }
 
 // A value of another size resets its record whole, also the bytes a shorter value held.
@@ -168,11 +171,11 @@ TEST_P(SavedPlacement, FromTheFrame) {
   std::memset(&wi, 0x5A, sizeof wi);
   BuildWindowInfo(&wi, &c.rclFrame, c.flStyle, c.ausRestore[0], c.ausRestore[1], c.ausRestore[2], c.ausRestore[3],
                   c.ausMinimize[0], c.ausMinimize[1]);
-  EXPECT_EQ(wi.rclRestore.xLeft, c.rclExpected.xLeft);
-  EXPECT_EQ(wi.rclRestore.yBottom, c.rclExpected.yBottom);
-  EXPECT_EQ(wi.rclRestore.xRight, c.rclExpected.xRight);
-  EXPECT_EQ(wi.rclRestore.yTop, c.rclExpected.yTop);
-  EXPECT_EQ(wi.flState, c.flStateExpected);
+  EXPECT_EQ(+wi.rclRestore.xLeft, c.rclExpected.xLeft);
+  EXPECT_EQ(+wi.rclRestore.yBottom, c.rclExpected.yBottom);
+  EXPECT_EQ(+wi.rclRestore.xRight, c.rclExpected.xRight);
+  EXPECT_EQ(+wi.rclRestore.yTop, c.rclExpected.yTop);
+  EXPECT_EQ(+wi.flState, c.flStateExpected);
   EXPECT_EQ(static_cast<USHORT>(wi.xMinimize), c.ausMinimize[0]);
   EXPECT_EQ(static_cast<USHORT>(wi.yMinimize), c.ausMinimize[1]);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/host/x11/key_translation.h"
+#include "platform/display.h"
 #include "platform/host/x11/x11_host.h"
 #include "platform/window.h"
 
@@ -422,10 +423,30 @@ TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
 INSTANTIATE_TEST_SUITE_P(WindowManager, X11StackingTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Openbox" : "None"; });
 
-TEST_F(X11HostTest, StackingChangedReportsAnotherApplicationsWindow) {
+TEST_F(X11HostTest, AnotherApplicationsChangesAreReportedAndSeen) {
   openHost();
-  foreignWindow(10, 10, 50, 50);
+  const Window other = foreignWindow(10, 10, 50, 50);
   EXPECT_TRUE(waitFor(EventKind::StackingChanged));
+  auto rectOf = [&] {
+    for (const StackEntry& e : host_->stacking()) {
+      if (!e.ours && e.foreign == other) return std::optional<Rect>(e.rect);
+    }
+    return std::optional<Rect>();
+  };
+  ASSERT_TRUE(rectOf());
+  EXPECT_TRUE(SameRect(*rectOf(), {10, 420, 50, 50}));
+  // Asked again right after the other application moved it: the new place, events unread.
+  XMoveResizeWindow(other_, other, 30, 40, 60, 70);
+  XSync(other_, False);
+  ASSERT_TRUE(rectOf());
+  EXPECT_TRUE(SameRect(*rectOf(), {30, 370, 60, 70}));
+  XUnmapWindow(other_, other);
+  XSync(other_, False);
+  for (const StackEntry& e : host_->stacking()) {
+    if (!e.ours && e.foreign == other) {
+      EXPECT_FALSE(e.visible);
+    }
+  }
 }
 
 TEST_F(X11HostTest, DestroyOfAWatchedWindowIsReportedOnce) {
@@ -437,6 +458,7 @@ TEST_F(X11HostTest, DestroyOfAWatchedWindowIsReportedOnce) {
   const auto destroyed = waitFor(EventKind::ForeignDestroyed);
   ASSERT_TRUE(destroyed);
   EXPECT_EQ(destroyed->foreign, other);
+  EXPECT_TRUE(SameRect(destroyed->rect, {10, 420, 50, 50})) << "where it was last seen";
   for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::ForeignDestroyed) << "reported twice";
 
   // Watching a window that is already gone reports it at once, and nothing fails.
@@ -687,12 +709,27 @@ INSTANTIATE_TEST_SUITE_P(FirstCall, X11LostDisplayTest,
                          testing::Values("nextEvent", "stacking", "present", "readScreen"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(X11HostTest, OpenDesktopInstallsTheHostForTheWindowSystem) {
+  std::string error;
+  ASSERT_TRUE(WinOpenDesktop(&error)) << error;
+  const HAB hab = WinInitialize(0);
+  ASSERT_NE(hab, NULLHANDLE);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), kScreenWidth);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), kScreenHeight);
+  EXPECT_FALSE(WinOpenDesktop(&error)) << "replaced the host of a running window system";
+  EXPECT_FALSE(error.empty());
+  WinTerminate(hab);
+}
+
 TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   const char* saved = std::getenv("DISPLAY");
   const std::string previous = saved ? saved : "";
   unsetenv("DISPLAY");
   std::string error;
   EXPECT_EQ(OpenX11Host(&error), nullptr);
+  EXPECT_NE(error.find("DISPLAY"), std::string::npos);
+  error.clear();
+  EXPECT_FALSE(WinOpenDesktop(&error));
   EXPECT_NE(error.find("DISPLAY"), std::string::npos);
   setenv("DISPLAY", ":999", 1);
   EXPECT_EQ(OpenX11Host(&error), nullptr);

@@ -108,9 +108,16 @@ void HeadlessHost::setTaskbarEntry(SurfaceId surface, bool listed, std::string_v
   }
 }
 
-void HeadlessHost::setIcon(SurfaceId, const PixelBuffer&) {}
+void HeadlessHost::setIcon(SurfaceId surface, const PixelBuffer& icon) {
+  if (Window* w = find(surface)) w->state.iconWidth = icon.data ? icon.width : 0;
+}
 
-void HeadlessHost::setSizeLimits(SurfaceId, SIZEL, SIZEL) {}
+void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) {
+  if (Window* w = find(surface)) {
+    w->state.minimumSize = minimum;
+    w->state.maximumSize = maximum;
+  }
+}
 
 // There is no window manager here: the layer tracks moves and sizes itself.
 bool HeadlessHost::beginInteractiveMove(SurfaceId, USHORT, POINTL, unsigned) { return false; }
@@ -298,12 +305,15 @@ void HeadlessHost::lowerForeign(ForeignId window) {
 }
 
 void HeadlessHost::destroyForeign(ForeignId window) {
-  auto removed = std::erase_if(windows_, [&](const Window& w) { return !w.ours && w.foreign == window; });
-  if (!removed) return;
+  Window* w = findForeign(window);
+  if (!w) return;
+  Rect last = w->rect;
+  std::erase_if(windows_, [&](const Window& x) { return !x.ours && x.foreign == window; });
   if (watched_.erase(window)) {
     Event e;
     e.kind = EventKind::ForeignDestroyed;
     e.foreign = window;
+    e.rect = last;
     queue(std::move(e));
   }
   queueStackingChanged();

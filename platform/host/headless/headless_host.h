@@ -98,6 +98,9 @@ class HeadlessHost final : public Host {
     bool listed = false;
     std::string taskbarTitle;
     int presents = 0;
+    SIZEL minimumSize{0, 0};  // as the window manager was told
+    SIZEL maximumSize{0, 0};
+    int iconWidth = 0;  // of the last icon given, 0 for none
   };
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }
@@ -143,5 +146,9 @@ class HeadlessHost final : public Host {
   ULONG wallBase_ = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::uint32_t desktop_ = 0xFF3A6EA5;
 };
+
+// Installs a new headless host as the layer's host (before WinInitialize) and returns it; the
+// layer owns it until WinTerminate. Throws std::logic_error while the layer runs.
+HeadlessHost& InstallHeadlessHost(SIZEL screen = {640, 480});
 
 }  // namespace platform::host::headless

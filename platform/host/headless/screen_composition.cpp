@@ -31,9 +31,20 @@ std::vector<std::uint32_t> HeadlessHost::composeScreen() const {
   return screen;
 }
 
+// One pel, without composing the whole screen: the topmost window that shows something there.
 std::uint32_t HeadlessHost::screenPixel(LONG x, LONG y) const {
   if (x < 0 || y < 0 || x >= screen_.cx || y >= screen_.cy) return 0;
-  return composeScreen()[static_cast<size_t>((screen_.cy - 1 - y) * screen_.cx + x)];
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    const Window& w = *it;
+    if (!w.visible || w.minimized) continue;
+    LONG sx = x - w.rect.x, sy = y - w.rect.y;
+    if (sx < 0 || sy < 0 || sx >= w.rect.cx || sy >= w.rect.cy) continue;
+    if (!w.ours) return w.colour;
+    for (const RECTL& r : w.presented.rects())
+      if (sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop)
+        return w.pixels[static_cast<size_t>((w.rect.cy - 1 - sy) * w.rect.cx + sx)];
+  }
+  return desktop_;
 }
 
 // Pels outside the screen read as 0; FALSE when none of the rectangle is on the screen.

@@ -18,8 +18,23 @@ bool DestroyWatch::watch(Window window, bool on) {
     watched_.erase(window);
     return false;
   }
-  watched_.insert(window);
+  watched_.try_emplace(window);
   return true;
+}
+
+void DestroyWatch::noteRects(const std::vector<StackEntry>& stacking) {
+  for (const StackEntry& entry : stacking) {
+    if (entry.ours) continue;
+    if (auto it = watched_.find(static_cast<Window>(entry.foreign)); it != watched_.end()) it->second = entry.rect;
+  }
+}
+
+std::optional<Rect> DestroyWatch::takeDestroyed(Window window) {
+  auto it = watched_.find(window);
+  if (it == watched_.end()) return std::nullopt;
+  const Rect last = it->second;
+  watched_.erase(it);
+  return last;
 }
 
 }  // namespace platform::host::x11

@@ -1,9 +1,14 @@
-// Other applications' windows whose destruction we report.
+// Other applications' windows whose destruction we report, with where each was last seen (a
+// destroyed window can no longer be asked, but the program wants to know what it covered).
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <unordered_set>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/host/host.h"
 
 namespace platform::host::x11 {
 
@@ -13,12 +18,14 @@ class DestroyWatch {
 
   // Starts or stops watching. False when the window does not exist (any more).
   bool watch(Window window, bool on);
-  // True, once, when a watched window was destroyed.
-  bool takeDestroyed(Window window) { return watched_.erase(window) > 0; }
+  // Notes where the watched windows are, from a fresh stacking order.
+  void noteRects(const std::vector<StackEntry>& stacking);
+  // Where the window was last seen, once, when it is a watched one that was destroyed.
+  std::optional<Rect> takeDestroyed(Window window);
 
  private:
   Display* display_;
-  std::unordered_set<Window> watched_;
+  std::unordered_map<Window, Rect> watched_;
 };
 
 }  // namespace platform::host::x11

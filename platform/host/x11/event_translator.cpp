@@ -107,9 +107,10 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       break;
     case DestroyNotify: {
       const XDestroyWindowEvent& e = xevent.xdestroywindow;
-      if (watch_.takeDestroyed(e.window)) {
+      if (auto lastSeen = watch_.takeDestroyed(e.window)) {
         Event destroyed = Make(EventKind::ForeignDestroyed, 0);
         destroyed.foreign = e.window;
+        destroyed.rect = *lastSeen;
         out.push_back(destroyed);
       }
       if (e.event == root) pushStackingChanged(out);

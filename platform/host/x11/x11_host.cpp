@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <optional>
 
 #include "platform/host/x11/atoms.h"
 #include "platform/host/x11/clock.h"
@@ -46,12 +47,14 @@ class X11Host final : public Host {
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
+    stacking_.reset();
     return surfaces_.add(std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect,
                                                    options_.sharedMemory));
   }
 
   void destroySurface(SurfaceId surface) override {
     if (Surface* s = surfaces_.find(surface)) {
+      stacking_.reset();
       translator_.forget(surface, s->window());
       surfaces_.remove(surface);
       if (!lost()) XFlush(display_);
@@ -68,6 +71,7 @@ class X11Host final : public Host {
   }
 
   void setRect(SurfaceId surface, const Rect& screenRect) override {
+    stacking_.reset();
     if (Surface* s = surfaces_.find(surface)) {
       if (lost()) {
         s->noteRect(screenRect);
@@ -78,18 +82,23 @@ class X11Host final : public Host {
   }
 
   void setVisible(SurfaceId surface, bool visible) override {
+    stacking_.reset();
     if (Surface* s = live(surface)) s->setVisible(visible);
   }
   void raise(SurfaceId surface) override {
+    stacking_.reset();
     if (Surface* s = live(surface)) s->raise();
   }
   void lower(SurfaceId surface) override {
+    stacking_.reset();
     if (Surface* s = live(surface)) s->lower();
   }
   void activate(SurfaceId surface) override {
+    stacking_.reset();
     if (Surface* s = live(surface)) s->activate();
   }
   void setMinimized(SurfaceId surface, bool minimized) override {
+    stacking_.reset();
     if (Surface* s = live(surface)) s->setMinimized(minimized);
   }
   void setTitle(SurfaceId surface, std::string_view title) override {
@@ -123,14 +132,26 @@ class X11Host final : public Host {
     return buttons_;
   }
 
+  // The program asks for the stacking order many times a tick; it is built again only when an
+  // event or a request of ours may have changed it. One round trip makes sure that every change
+  // the server has made so far has been seen.
   std::vector<StackEntry> stacking() override {
     if (lost()) return {};
-    return QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+    XSync(display_, False);
+    readX();
+    if (lost()) return {};
+    if (!stacking_) {
+      stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+      watch_.noteRects(*stacking_);
+    }
+    return *stacking_;
   }
 
   void watchDestroy(ForeignId window, bool watch) override {
     if (lost()) return;
-    if (!watch_.watch(static_cast<Window>(window), watch)) {
+    const bool exists = watch_.watch(static_cast<Window>(window), watch);
+    if (exists && watch) watch_.noteRects(stacking());
+    if (!exists) {
       // Already gone: that is what the caller wants to hear about.
       Event destroyed;
       destroyed.kind = EventKind::ForeignDestroyed;
@@ -184,7 +205,25 @@ class X11Host final : public Host {
     while (!lost() && XPending(display_) > 0) {
       XEvent xevent;
       XNextEvent(display_, &xevent);
+      if (MayRestack(xevent)) stacking_.reset();
       translator_.translate(xevent, ready_);
+    }
+  }
+
+  bool MayRestack(const XEvent& xevent) const {
+    switch (xevent.type) {
+      case ConfigureNotify:
+      case MapNotify:
+      case UnmapNotify:
+      case CreateNotify:
+      case DestroyNotify:
+      case ReparentNotify:
+      case CirculateNotify:
+        return true;
+      case PropertyNotify:
+        return xevent.xproperty.window == connection_->root();
+      default:
+        return false;
     }
   }
 
@@ -213,6 +252,7 @@ class X11Host final : public Host {
   SignalPipe signals_;
   X11HostOptions options_;
   std::deque<Event> ready_;
+  std::optional<std::vector<StackEntry>> stacking_;
   bool quitReported_ = false;
   POINTL pointer_{};
   unsigned buttons_ = 0;

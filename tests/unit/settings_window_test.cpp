@@ -17,6 +17,9 @@
 
 namespace {
 
+// The records are packed, so their fields are compared as values (unary +), never bound to a
+// reference that could be misaligned.
+
 template <typename Record>
 Record Stored(PCSZ key) {
   Record record;
@@ -50,7 +53,7 @@ TEST_P(TrackingLimits, HalfTheScreenAndTwoButtons) {
   EXPECT_EQ(cyMaxTrack, GetParam().cy / 2);
   EXPECT_EQ(cxMinTrack, 2 * WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON));
   EXPECT_GT(cxMinTrack, 0);
-  EXPECT_EQ(eyeoptions.bBlinkSeconds, 30) << "the records are loaded in the same step";
+  EXPECT_EQ(+eyeoptions.bBlinkSeconds, 30) << "the records are loaded in the same step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackingLimits, ::testing::Values(SIZEL{640, 480}, SIZEL{1025, 769}));
@@ -83,13 +86,13 @@ TEST_F(SaveSettings, NormalFrameStoresItsRectangleOnTheScreen) {
   Frame(100, 50, 140, 100);
   SaveProfile();
   const auto wi = Stored<WINDOWINFO>("Window info");
-  EXPECT_EQ(wi.rclRestore.xLeft, 100);
-  EXPECT_EQ(wi.rclRestore.yBottom, 50);
-  EXPECT_EQ(wi.rclRestore.xRight, 240);
-  EXPECT_EQ(wi.rclRestore.yTop, 150);
-  EXPECT_EQ(wi.flState, 0u);
-  EXPECT_EQ(wi.xMinimize, 7);
-  EXPECT_EQ(wi.yMinimize, 9);
+  EXPECT_EQ(+wi.rclRestore.xLeft, 100);
+  EXPECT_EQ(+wi.rclRestore.yBottom, 50);
+  EXPECT_EQ(+wi.rclRestore.xRight, 240);
+  EXPECT_EQ(+wi.rclRestore.yTop, 150);
+  EXPECT_EQ(+wi.flState, 0u);
+  EXPECT_EQ(+wi.xMinimize, 7);
+  EXPECT_EQ(+wi.yMinimize, 9);
 }
 
 struct StateCase {
@@ -109,11 +112,11 @@ TEST_P(SaveSettingsState, StoresTheRestoreRectangle) {
   Frame(c.x, 200, 140, 100, c.fs);
   SaveProfile();
   const auto wi = Stored<WINDOWINFO>("Window info");
-  EXPECT_EQ(wi.rclRestore.xLeft, c.xLeftStored);
-  EXPECT_EQ(wi.rclRestore.yBottom, 200);
-  EXPECT_EQ(wi.rclRestore.xRight, c.xLeftStored + 140);
-  EXPECT_EQ(wi.rclRestore.yTop, 300);
-  EXPECT_EQ(wi.flState, c.flState);
+  EXPECT_EQ(+wi.rclRestore.xLeft, c.xLeftStored);
+  EXPECT_EQ(+wi.rclRestore.yBottom, 200);
+  EXPECT_EQ(+wi.rclRestore.xRight, c.xLeftStored + 140);
+  EXPECT_EQ(+wi.rclRestore.yTop, 300);
+  EXPECT_EQ(+wi.flState, c.flState);
   EXPECT_EQ(static_cast<SHORT>(wi.rclRestore.xLeft), static_cast<SHORT>(c.x));
 }
 
@@ -131,19 +134,19 @@ TEST_F(SaveSettings, HiddenFrameStoresHideAtStartupWhileTheLiveOptionKeepsItsVal
 
   fFrameHidden = 1;
   SaveProfile();
-  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
-  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fWink, 1);
-  EXPECT_EQ(Stored<EYECOLORS>("Colors").clrIris, 4);
-  EXPECT_EQ(eyeoptions.fHideAtStartup, 0);
+  EXPECT_EQ(+Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
+  EXPECT_EQ(+Stored<EYEOPTIONS>("Options").fWink, 1);
+  EXPECT_EQ(+Stored<EYECOLORS>("Colors").clrIris, 4);
+  EXPECT_EQ(+eyeoptions.fHideAtStartup, 0);
 
   fFrameHidden = 0;
   SaveProfile();
-  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 0);
+  EXPECT_EQ(+Stored<EYEOPTIONS>("Options").fHideAtStartup, 0);
 
   eyeoptions.fHideAtStartup = 1;
   SaveProfile();
-  EXPECT_EQ(Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
-  EXPECT_EQ(eyeoptions.fHideAtStartup, 1);
+  EXPECT_EQ(+Stored<EYEOPTIONS>("Options").fHideAtStartup, 1);
+  EXPECT_EQ(+eyeoptions.fHideAtStartup, 1);
 }
 
 TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
@@ -160,8 +163,8 @@ TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
   LoadProfile();
   EXPECT_EQ(std::memcmp(&eyecolors, &colors, sizeof colors), 0);
   EXPECT_EQ(std::memcmp(&eyeoptions, &options, sizeof options), 0);
-  EXPECT_EQ(windowinfo.rclRestore.xLeft, 120);
-  EXPECT_EQ(windowinfo.rclRestore.yTop, 170);
+  EXPECT_EQ(+windowinfo.rclRestore.xLeft, 120);
+  EXPECT_EQ(+windowinfo.rclRestore.yTop, 170);
 }
 
 }  // namespace
