@@ -405,6 +405,7 @@ inline constexpr USHORT MM_SETITEMTEXT = 0x0188;         // mp1 id, mp2 text
 inline constexpr USHORT MM_QUERYITEMTEXT = 0x0189;       // mp1 (id, cch), mp2 buffer
 inline constexpr USHORT MM_SELECTITEM = 0x018A;          // mp1 (id, fIncludeSubmenus); opens or chooses
 inline constexpr USHORT MM_ENDMENUMODE = 0x018B;
+inline constexpr USHORT MM_QUERYITEMRECT = 0x018C;       // mp1 (id, fIncludeSubmenus), mp2 RECTL* (menu coordinates)
 
 inline constexpr USHORT MIS_TEXT = 0x0001;
 inline constexpr USHORT MIS_BITMAP = 0x0002;

@@ -1,0 +1,17 @@
+// The built-in window classes of the frame and the menu.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform::controls {
+
+// Registers WC_FRAME, WC_TITLEBAR, WC_MENU and the frame's minimize/maximize buttons with the
+// running window system, unless that has been done since it started.
+void RegisterControlClasses();
+
+MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT MinMaxWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+
+}  // namespace platform::controls

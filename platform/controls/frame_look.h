@@ -1,0 +1,24 @@
+// How the frame, its title bar, its buttons and menus are drawn: shared drawing helpers.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform::controls {
+
+// Colours of the title row in the active or inactive look.
+struct TitleColors {
+  LONG background;
+  LONG text;
+};
+TitleColors TitleColorsFor(bool active);
+
+// A 1-pel outline just inside the rectangle (right/top exclusive).
+void DrawOutline(HPS hps, const RECTL& rcl, LONG color);
+// A line from (x1, y1) to (x2, y2), both ends included.
+void DrawLine(HPS hps, LONG x1, LONG y1, LONG x2, LONG y2, LONG color);
+
+enum class Glyph { SystemMenu, Minimize, Maximize, Restore };
+// Draws the glyph centred in the rectangle.
+void DrawGlyph(HPS hps, Glyph glyph, const RECTL& rcl, LONG color);
+
+}  // namespace platform::controls

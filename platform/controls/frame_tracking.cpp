@@ -1,0 +1,128 @@
+#include "platform/controls/frame_tracking.h"
+
+#include "platform/core/toolkit.h"
+#include "platform/controls/modal_input.h"
+#include "platform/controls/track_rect.h"
+#include "platform/window.h"
+
+namespace platform::controls {
+
+namespace {
+
+RECTL ScreenRectOf(HWND hwnd) {
+  RECTL rcl{};
+  WinQueryWindowRect(hwnd, &rcl);
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
+  return rcl;
+}
+
+// Follows the pointer or the arrow keys, placing the frame at each step.
+class FrameTracker final : public ModalInput {
+ public:
+  FrameTracker(HWND hwndFrame, USHORT fs, const TRACKINFO& info, POINTL start, bool keyboard)
+      : frame_(hwndFrame), fs_(fs), info_(info), startRect_(ScreenRectOf(hwndFrame)), start_(start),
+        keyboard_(keyboard) {}
+
+  void OnMouse(USHORT msg, POINTL ptl) override {
+    switch (msg) {
+      case WM_MOUSEMOVE:
+        // From the keyboard, the pointer only joins in once it moves.
+        if (keyboard_ && !pointerSeen_) {
+          pointerSeen_ = true;
+          start_ = {ptl.x - dx_, ptl.y - dy_};
+        }
+        dx_ = ptl.x - start_.x;
+        dy_ = ptl.y - start_.y;
+        Place();
+        break;
+      case WM_BUTTON1UP:
+        if (!keyboard_) End();
+        break;
+      case WM_BUTTON1DOWN:
+      case WM_BUTTON2DOWN:
+      case WM_BUTTON3DOWN:
+        if (keyboard_) End();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnKey(USHORT, char32_t, USHORT vkey) override {
+    switch (vkey) {
+      case VK_LEFT: dx_ -= info_.cxKeyboard; break;
+      case VK_RIGHT: dx_ += info_.cxKeyboard; break;
+      case VK_UP: dy_ += info_.cyKeyboard; break;
+      case VK_DOWN: dy_ -= info_.cyKeyboard; break;
+      case VK_ENTER:
+      case VK_NEWLINE: End(); return;
+      case VK_ESC:
+        dx_ = dy_ = 0;
+        Place();
+        End();
+        return;
+      default: return;
+    }
+    Place();
+  }
+
+ private:
+  void Place() {
+    const RECTL r = TrackedRect(startRect_, dx_, dy_, fs_, info_);
+    WinSetWindowPos(frame_, NULLHANDLE, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
+                    SWP_MOVE | SWP_SIZE);
+  }
+
+  HWND frame_;
+  USHORT fs_;
+  TRACKINFO info_;
+  RECTL startRect_;
+  POINTL start_;
+  bool keyboard_;
+  bool pointerSeen_ = false;
+  LONG dx_ = 0;
+  LONG dy_ = 0;
+};
+
+}  // namespace
+
+void FillDefaultTrackInfo(HWND hwndFrame, USHORT fs, const FrameMetrics& m, TRACKINFO& info) {
+  const LONG cxScreen = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  const LONG cyScreen = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  const SIZEL minimum = MinimumFrameSize(m);
+  info.cxBorder = static_cast<SHORT>(m.cxBorder);
+  info.cyBorder = static_cast<SHORT>(m.cyBorder);
+  info.cxGrid = 1;
+  info.cyGrid = 1;
+  info.cxKeyboard = 8;
+  info.cyKeyboard = 8;
+  info.rclTrack = ScreenRectOf(hwndFrame);
+  info.rclBoundary = {0, 0, cxScreen, cyScreen};
+  info.ptlMinTrackSize = {minimum.cx, minimum.cy};
+  info.ptlMaxTrackSize = {cxScreen, cyScreen};
+  info.fs = fs;
+}
+
+bool QueryTrackInfo(HWND hwndFrame, USHORT fs, TRACKINFO& info) {
+  info = TRACKINFO{};
+  return WinSendMsg(hwndFrame, WM_QUERYTRACKINFO, MPFROMSHORT(fs), MPFROMP(&info)) != nullptr;
+}
+
+void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
+  TRACKINFO info{};
+  if (!QueryTrackInfo(hwndFrame, fs, info)) return;
+  const SIZEL minimum{info.ptlMinTrackSize.x, info.ptlMinTrackSize.y};
+  const SIZEL maximum{info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y};
+  core::SetWindowSizeLimits(hwndFrame, minimum, maximum);
+  if (pptlStart != nullptr && core::BeginWindowManagerTracking(hwndFrame, fs, *pptlStart, 1)) return;
+
+  POINTL start{};
+  if (pptlStart != nullptr) start = *pptlStart;
+  else WinQueryPointerPos(HWND_DESKTOP, &start);
+  FrameTracker tracker(hwndFrame, fs, info, start, pptlStart == nullptr);
+  WinSetCapture(HWND_DESKTOP, hwndFrame);
+  RunModalInput(tracker);
+  if (WinQueryCapture(HWND_DESKTOP) == hwndFrame) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+}
+
+}  // namespace platform::controls
