@@ -50,7 +50,7 @@ start_desktop() {
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  if ! wait_until grep -q '[0-9]' "$work/display"; then
+  if ! wait_until grep -qs '[0-9]' "$work/display"; then
     echo "desktop: Xvfb did not start:" >&2
     cat "$work/xvfb.log" >&2
     return 1
