@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/messaging.h"
+#include "platform/core/picture_image.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/visibility.h"
+#include "platform/resources.h"
 
 namespace platform::core {
 
@@ -140,8 +142,14 @@ bool SetParent(Layer& layer, HWND hwnd, HWND newParent) {
 void SyncTaskbar(Layer& layer, HWND hwnd) {
   Window* w = layer.windows.findOwn(hwnd);
   if (!w || !w->surface) return;
-  for (const SWCNTRL& entry : layer.switches.entriesOf(hwnd))
+  const std::vector<SWCNTRL> entries = layer.switches.entriesOf(hwnd);
+  for (const SWCNTRL& entry : entries)
     layer.host().setTaskbarEntry(w->surface, (entry.uchVisibility & SWL_VISIBLE) != 0, entry.szSwtitle);
+  // The task bar shows a listed window with the program's icon.
+  if (const PICTURE* icon = WinQueryProgramResources().pIcon; icon && !entries.empty()) {
+    PictureImage image(*icon);
+    layer.host().setIcon(w->surface, image.pixels());
+  }
 }
 
 void DestroyAllQuietly(Layer& layer) {

@@ -54,6 +54,7 @@ TEST_F(ToolkitTest, SwitchEntriesStayInTheLayerAndReachTheHostForTopLevelWindows
   auto state = host->surfaceState(SurfaceOf(frame));
   EXPECT_TRUE(state->listed);
   EXPECT_EQ(state->taskbarTitle, "Glinter");
+  EXPECT_EQ(state->iconWidth, 64);  // the program's icon goes with the entry
 
   SWCNTRL forClient = Entry(client, "Eyes");
   WinAddSwitchEntry(&forClient);

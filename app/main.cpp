@@ -1,0 +1,18 @@
+// Glinter: a pair of eyes on the desktop that follow the mouse pointer.
+#include <iostream>
+#include <string>
+
+#include "app/startup.h"
+#include "platform/display.h"
+
+int main(int argc, char* argv[]) {
+  std::string error;
+  if (!WinOpenDesktop(&error)) {
+    std::cerr << "glinter: " << error << '\n';
+    return 2;
+  }
+  StartUp(argc, argv);
+  RunMessageLoop();
+  ShutDown();
+  return 0;
+}
