@@ -607,6 +607,9 @@ TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
     return e.kind == EventKind::Configured && SameRect(e.rect, {200, kScreenHeight - 150 - 50, 80, 50});
   });
   EXPECT_TRUE(configured) << "no Configured with the new rectangle";
+  // The pixels are the window's new size, for the layer draws the whole window at that size.
+  EXPECT_EQ(host_->pixels(s).width, 80);
+  EXPECT_EQ(host_->pixels(s).height, 50);
 
   host_->setMinimized(s, true);
   EXPECT_TRUE(waitFor(EventKind::Minimized));

@@ -211,7 +211,7 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, std::
   }
   const Rect now = FromX({x, y, width, height}, connection_.screenSize().cy);
   if (now != surface.rect()) {
-    surface.noteRect(now);
+    surface.takeRect(now);
     Event event = Make(EventKind::Configured, surface.id());
     event.rect = now;
     out.push_back(event);

@@ -123,13 +123,17 @@ void Surface::present(const Rect& changed) {
 void Surface::setRect(const Rect& screenRect) {
   const XRect r = ToX(screenRect, screenHeight());
   XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
+  takeRect(screenRect);
+  XFlush(display_);
+}
+
+void Surface::takeRect(const Rect& screenRect) {
   if (AtLeastOne(screenRect.cx) != image_->width() || AtLeastOne(screenRect.cy) != image_->height()) {
     image_.reset();  // the old segment goes before the new one is made
     image_ = std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
                                           sharedMemory_);
   }
   rect_ = screenRect;
-  XFlush(display_);
 }
 
 void Surface::writeInitialState() {

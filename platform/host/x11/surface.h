@@ -35,6 +35,9 @@ class Surface {
   // window manager made of it.
   const Rect& rect() const { return rect_; }
   void noteRect(const Rect& screenRect) { rect_ = screenRect; }
+  // What the window manager (or another client) made of the window: a new size gives new pixels,
+  // as the window's owner will draw the whole of it at that size.
+  void takeRect(const Rect& screenRect);
 
   // Moves and sizes the window; a new size gives new pixels (the old ones are gone).
   void setRect(const Rect& screenRect);
