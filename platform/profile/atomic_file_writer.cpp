@@ -78,7 +78,9 @@ bool AtomicFileWriter::Write(std::string_view contents) const {
     mode = status.st_mode & 07777;
   }
 
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hiddenName = ".";
+  hiddenName.append(target.filename().string()).append(".XXXXXX");
+  std::string pattern = (folder / hiddenName).string();
   UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
   if (!fd.Valid()) return false;
   TemporaryFileName temporary(pattern);

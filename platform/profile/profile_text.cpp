@@ -1,6 +1,7 @@
 #include "platform/profile/profile_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::profile {
 
@@ -90,7 +91,9 @@ void ProfileText::Set(std::string_view application, std::string_view key, const 
   if (!section) {
     // A blank line between sections, as a person would write it.
     if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
-    lines_.push_back("[" + std::string(application) + "]");
+    std::string header = "[";
+    header.append(application).append("]");
+    lines_.push_back(std::move(header));
     lines_.push_back(KeyLine(key, value));
     return;
   }
