@@ -168,6 +168,13 @@ class X11HostTest : public testing::Test {
     return waitFor([kind](const Event& e) { return e.kind == kind; });
   }
 
+  // The window system looks at the host's queue before it hands out each message; the host
+  // answers for the state of the server at that moment. The event seen, if any, is dropped.
+  void backToTheQueue() {
+    Event event;
+    host_->nextEvent(event, 0);
+  }
+
   // The events until the host has been quiet for a moment.
   std::vector<Event> settle() {
     std::vector<Event> events;
@@ -435,13 +442,16 @@ TEST_F(X11HostTest, AnotherApplicationsChangesAreReportedAndSeen) {
   };
   ASSERT_TRUE(rectOf());
   EXPECT_TRUE(SameRect(*rectOf(), {10, 420, 50, 50}));
-  // Asked again right after the other application moved it: the new place, events unread.
+  // Asked again once the program has been back to its queue after the other application moved
+  // it: the new place, although the events about it have not been handed out yet.
   XMoveResizeWindow(other_, other, 30, 40, 60, 70);
   XSync(other_, False);
+  backToTheQueue();
   ASSERT_TRUE(rectOf());
   EXPECT_TRUE(SameRect(*rectOf(), {30, 370, 60, 70}));
   XUnmapWindow(other_, other);
   XSync(other_, False);
+  backToTheQueue();
   for (const StackEntry& e : host_->stacking()) {
     if (!e.ours && e.foreign == other) {
       EXPECT_FALSE(e.visible);
@@ -513,6 +523,7 @@ TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
   for (const Case& c : cases) {
     XWarpPointer(other_, None, DefaultRootWindow(other_), 0, 0, 0, 0, c.xx, c.xy);
     XSync(other_, False);
+    backToTheQueue();
     const POINTL p = host_->pointer();
     EXPECT_EQ(p.x, c.expected.x);
     EXPECT_EQ(p.y, c.expected.y);

@@ -122,6 +122,10 @@ class X11Host final : public Host {
     return !lost() && ReadScreen(*connection_, screenRect, out);
   }
 
+  // The pointer and the buttons are read from the server at most once between two visits of the
+  // program to its event queue: the program asks for them several times while it handles one
+  // message, and every answer from the server is a round trip, which is most of what an idle
+  // tick costs.
   POINTL pointer() override {
     queryPointer();
     return pointer_;
@@ -132,12 +136,11 @@ class X11Host final : public Host {
     return buttons_;
   }
 
-  // The program asks for the stacking order many times a tick; it is built again only when an
-  // event or a request of ours may have changed it. One round trip makes sure that every change
-  // the server has made so far has been seen.
+  // The stacking order is built again only when an event or a request of ours may have changed
+  // it. The server sends us its notices of other applications' changes as it makes them, so
+  // reading what has arrived is enough to see them; no round trip is needed while nothing changed.
   std::vector<StackEntry> stacking() override {
     if (lost()) return {};
-    XSync(display_, False);
     readX();
     if (lost()) return {};
     if (!stacking_) {
@@ -164,6 +167,7 @@ class X11Host final : public Host {
   WallClock wallClock() override { return LocalWallClock(); }
 
   bool nextEvent(Event& event, std::int64_t timeoutMs) override {
+    pointerCurrent_ = false;
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
@@ -228,7 +232,7 @@ class X11Host final : public Host {
   }
 
   void queryPointer() {
-    if (lost()) return;
+    if (lost() || pointerCurrent_) return;
     Window root = None;
     Window child = None;
     int rootX = 0;
@@ -240,6 +244,7 @@ class X11Host final : public Host {
     pointer_ = PointFromX(rootX, rootY, connection_->screenSize().cy);
     buttons_ = ((mask & Button1Mask) ? kButton1 : 0u) | ((mask & Button3Mask) ? kButton2 : 0u) |
                ((mask & Button2Mask) ? kButton3 : 0u);
+    pointerCurrent_ = true;
   }
 
   std::unique_ptr<Connection> connection_;  // first in, last out: everything below uses it
@@ -256,6 +261,7 @@ class X11Host final : public Host {
   bool quitReported_ = false;
   POINTL pointer_{};
   unsigned buttons_ = 0;
+  bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
 };
 
 }  // namespace
