@@ -12,6 +12,16 @@ TitleColors TitleColorsFor(bool active) {
                 : TitleColors{SYSCLR_INACTIVETITLE, SYSCLR_INACTIVETITLETEXT};
 }
 
+HPS BeginTitleRowPaint(HWND hwnd, bool active, RECTL* prclWindow, TitleColors* pcolors) {
+  RECTL rclPaint{};
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
+  if (hps == NULLHANDLE) return NULLHANDLE;
+  WinQueryWindowRect(hwnd, prclWindow);
+  *pcolors = TitleColorsFor(active);
+  WinFillRect(hps, prclWindow, pcolors->background);
+  return hps;
+}
+
 void DrawOutline(HPS hps, const RECTL& rcl, LONG color) {
   if (rcl.xRight <= rcl.xLeft || rcl.yTop <= rcl.yBottom) return;
   GpiSetColor(hps, color);

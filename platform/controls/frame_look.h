@@ -11,6 +11,9 @@ struct TitleColors {
   LONG text;
 };
 TitleColors TitleColorsFor(bool active);
+// Begins painting a window of the title row (the title bar, its buttons): fills the whole window
+// with the row's background and hands back its rectangle and colours. NULLHANDLE: nothing to paint.
+HPS BeginTitleRowPaint(HWND hwnd, bool active, RECTL* prclWindow, TitleColors* pcolors);
 
 // A 1-pel outline just inside the rectangle (right/top exclusive).
 void DrawOutline(HPS hps, const RECTL& rcl, LONG color);

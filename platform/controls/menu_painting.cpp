@@ -103,13 +103,10 @@ void PaintPullDown(HWND hwnd, const MenuState& state) {
 }
 
 void PaintTitleButton(HWND hwnd, const MenuState& state) {
-  RECTL rclPaint{};
-  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
-  if (hps == NULLHANDLE) return;
   RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  const TitleColors colors = TitleColorsFor(state.active);
-  WinFillRect(hps, &rcl, colors.background);
+  TitleColors colors{};
+  const HPS hps = BeginTitleRowPaint(hwnd, state.active, &rcl, &colors);
+  if (hps == NULLHANDLE) return;
   LONG glyph = colors.text;
   if (state.pressed) {
     const RECTL inner{rcl.xLeft + 1, rcl.yBottom + 1, rcl.xRight - 1, rcl.yTop - 1};

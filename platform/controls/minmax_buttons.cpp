@@ -61,13 +61,10 @@ int ButtonAt(HWND hwnd, MPARAM mp1, int count) {
 }
 
 void Paint(HWND hwnd, const MinMaxState& state) {
-  RECTL rclPaint{};
-  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
-  if (hps == NULLHANDLE) return;
   RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  const TitleColors colors = TitleColorsFor(state.active);
-  WinFillRect(hps, &rcl, colors.background);
+  TitleColors colors{};
+  const HPS hps = BeginTitleRowPaint(hwnd, state.active, &rcl, &colors);
+  if (hps == NULLHANDLE) return;
   const std::vector<Button> buttons = ButtonsOf(hwnd);
   const int count = static_cast<int>(buttons.size());
   for (int i = 0; i < count; ++i) {

@@ -55,13 +55,10 @@ std::string Fitted(HPS hps, const std::string& title, LONG width) {
 }
 
 void Paint(HWND hwnd, const TitleBarState& state) {
-  RECTL rclPaint{};
-  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
-  if (hps == NULLHANDLE) return;
   RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  const TitleColors colors = TitleColorsFor(state.active);
-  WinFillRect(hps, &rcl, colors.background);
+  TitleColors colors{};
+  const HPS hps = BeginTitleRowPaint(hwnd, state.active, &rcl, &colors);
+  if (hps == NULLHANDLE) return;
   const std::string title = TitleOf(WinQueryWindow(hwnd, QW_PARENT, FALSE));
   if (!title.empty()) {
     constexpr LONG kPadding = 6;
