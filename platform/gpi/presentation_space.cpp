@@ -160,6 +160,11 @@ LONG PresentationSpace::fullArc(LONG control, FIXED multiplier) {
   if (!ValidControl(control) || arc_.lR != 0 || arc_.lS != 0) return GPI_ERROR;
   const RowShape shape =
       RowShape::Ellipse(position.x, position.y, scaled(arc_.lP, multiplier), scaled(arc_.lQ, multiplier));
+  return drawShape(control, shape);
+}
+
+// A closed shape goes into an open path; otherwise it is filled and/or outlined as asked.
+LONG PresentationSpace::drawShape(LONG control, const RowShape& shape) {
   if (pathState_ == PathState::Open) {
     path_.push_back(shape);
     return GPI_OK;
@@ -190,14 +195,7 @@ LONG PresentationSpace::partialArc(POINTL center, FIXED multiplier, FIXED startA
 LONG PresentationSpace::box(LONG control, POINTL corner, LONG hRound, LONG vRound) {
   if (!ValidControl(control)) return GPI_ERROR;
   const RowShape shape = RowShape::Box(position, corner, hRound, vRound);
-  if (pathState_ == PathState::Open) {
-    path_.push_back(shape);
-    return GPI_OK;
-  }
-  const std::uint32_t pel = PelFromColorIndex(color);
-  if (control != DRO_OUTLINE) fillShape(shape, pel);
-  if (control != DRO_FILL && linesVisible()) outlineShape(shape, pel);
-  return GPI_OK;
+  return drawShape(control, shape);
 }
 
 LONG PresentationSpace::polyFillet(std::span<const POINTL> points) {

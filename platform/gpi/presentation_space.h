@@ -65,6 +65,7 @@ class PresentationSpace {
  private:
   enum class PathState { None, Open, Closed };
 
+  LONG drawShape(LONG control, const RowShape& shape);
   void fillShape(const RowShape& shape, std::uint32_t pel);
   void outlineShape(const RowShape& shape, std::uint32_t pel);
   void drawTrail(std::uint32_t pel);
