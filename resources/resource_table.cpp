@@ -3,6 +3,6 @@
 #include "resources/program_icon.h"
 
 const RESOURCETABLE& WinQueryProgramResources() {
-  static const RESOURCETABLE table = {&kProgramIcon};
+  static const RESOURCETABLE table = {&kProgramIcon, nullptr, nullptr};
   return table;
 }

@@ -72,4 +72,11 @@ void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon) {
   if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setIcon(surface, icon);
 }
 
+void SetDialogOwner(HWND hwndDlg, HWND hwndOwner) {
+  Layer* layer = RunningLayer();
+  if (host::SurfaceId dialog = SurfaceHolding(layer, hwndDlg)) {
+    layer->host().setDialogOwner(dialog, SurfaceHolding(layer, hwndOwner));
+  }
+}
+
 }  // namespace platform::core

@@ -43,5 +43,9 @@ bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPoint
 void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum);
 // - gives it the window's icon (ARGB32 with alpha) for the task bar.
 void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon);
+// - tells it that the top-level window hwndDlg is a dialog of the top-level window that holds
+//   hwndOwner (kept with it, off the task bar); an owner without a window of its own on the
+//   screen (the desktop, a hidden window's child) leaves the dialog free-standing.
+void SetDialogOwner(HWND hwndDlg, HWND hwndOwner);
 
 }  // namespace platform::core

@@ -113,14 +113,6 @@ class Host {
   virtual void activate(SurfaceId surface) = 0;
   virtual void setMinimized(SurfaceId surface, bool minimized) = 0;
   virtual void setTitle(SurfaceId surface, std::string_view title) = 0;
-  // Lists the surface in the task bar under a title, or keeps it out of it.
-  virtual void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) = 0;
-  // An ARGB32 image with alpha, shown for the window in the task bar.
-  virtual void setIcon(SurfaceId surface, const PixelBuffer& icon) = 0;
-  virtual void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) = 0;
-  // Asks the window manager to move (TF_MOVE) or size (TF_ edges) the surface interactively from
-  // the pointer's position; FALSE when there is none that can, and the layer tracks by itself.
-  virtual bool beginInteractiveMove(SurfaceId surface, USHORT trackFlags, POINTL pointer, unsigned button) = 0;
 
   // ---- The screen's pixels (what the user sees), for a rectangle of the screen. FALSE when
   // nothing could be read; out then holds undefined pels.
@@ -135,9 +127,42 @@ class Host {
   // Report ForeignDestroyed when the window goes away.
   virtual void watchDestroy(ForeignId window, bool watch) = 0;
 
+  // ---- Optional abilities. Each has a do-nothing default, so that a host that has no window
+  // manager to tell (or a test double that does not care) leaves it out, and a new ability is
+  // written once, in the host that can do it.
+
+  // Lists the surface in the task bar under a title, or keeps it out of it (and out of pagers).
+  virtual void setTaskbarEntry(SurfaceId, bool /*listed*/, std::string_view /*title*/) {}
+  // An ARGB32 image with alpha, shown for the window in the task bar.
+  virtual void setIcon(SurfaceId, const PixelBuffer& /*icon*/) {}
+  virtual void setSizeLimits(SurfaceId, SIZEL /*minimum*/, SIZEL /*maximum*/) {}
+  // Asks the window manager to move (TF_MOVE) or size (TF_ edges) the surface interactively from
+  // the pointer's position; FALSE when there is none that can, and the layer tracks by itself.
+  virtual bool beginInteractiveMove(SurfaceId, USHORT /*trackFlags*/, POINTL /*pointer*/, unsigned /*button*/) {
+    return false;
+  }
+  // Ends a move or size begun by beginInteractiveMove that the window manager still runs.
+  virtual void cancelInteractiveMove(SurfaceId) {}
+  // Keeps the surface above ordinary windows, or no longer.
+  virtual void setKeepAbove(SurfaceId, bool /*above*/) {}
+  // Whether showing or raising the surface gives it the keyboard focus (the default) or not.
+  virtual void setFocusOnShow(SurfaceId, bool /*takesFocus*/) {}
+  // Makes the surface a dialog of the owner's surface: kept with it, off the task bar.
+  virtual void setDialogOwner(SurfaceId /*dialog*/, SurfaceId /*owner*/) {}
+  // A pop-up (a menu's pull-down) is placed and stacked by the layer alone, never by a window
+  // manager, and is never a task-bar entry. Set before the surface is first shown.
+  virtual void setPopup(SurfaceId, bool /*popup*/) {}
+  // Sends every pointer event to the surface, wherever the pointer is, until released; FALSE when
+  // the pointer could not be taken.
+  virtual bool grabPointer(SurfaceId) { return false; }
+  virtual void releasePointer() {}
+
   // ---- Time
   virtual std::int64_t monotonicMs() = 0;
   virtual WallClock wallClock() = 0;
+  // Lets the given time pass with everything presented so far on the screen (a frame of an
+  // animation). The headless host moves its clock instead of sleeping.
+  virtual void pause(std::int64_t ms) = 0;
 
   // ---- Events: waits at most timeoutMs (0 only polls, negative waits for ever) for one event.
   virtual bool nextEvent(Event& event, std::int64_t timeoutMs) = 0;

@@ -120,7 +120,21 @@ void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum
 }
 
 // There is no window manager here: the layer tracks moves and sizes itself.
-bool HeadlessHost::beginInteractiveMove(SurfaceId, USHORT, POINTL, unsigned) { return false; }
+void HeadlessHost::setKeepAbove(SurfaceId surface, bool above) {
+  if (Window* w = find(surface)) w->state.keepAbove = above;
+}
+
+void HeadlessHost::setFocusOnShow(SurfaceId surface, bool takesFocus) {
+  if (Window* w = find(surface)) w->state.takesFocus = takesFocus;
+}
+
+void HeadlessHost::setDialogOwner(SurfaceId dialog, SurfaceId owner) {
+  if (Window* w = find(dialog)) w->state.dialogOwner = owner;
+}
+
+void HeadlessHost::setPopup(SurfaceId surface, bool popup) {
+  if (Window* w = find(surface)) w->state.popup = popup;
+}
 
 std::vector<StackEntry> HeadlessHost::stacking() {
   std::vector<StackEntry> out;

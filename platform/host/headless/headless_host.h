@@ -30,7 +30,7 @@
 
 namespace platform::host::headless {
 
-class HeadlessHost final : public Host {
+class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(SIZEL screen = {640, 480});
 
@@ -50,7 +50,10 @@ class HeadlessHost final : public Host {
   void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override;
   void setIcon(SurfaceId surface, const PixelBuffer& icon) override;
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override;
-  bool beginInteractiveMove(SurfaceId surface, USHORT trackFlags, POINTL pointer, unsigned button) override;
+  void setKeepAbove(SurfaceId surface, bool above) override;
+  void setFocusOnShow(SurfaceId surface, bool takesFocus) override;
+  void setDialogOwner(SurfaceId dialog, SurfaceId owner) override;
+  void setPopup(SurfaceId surface, bool popup) override;
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override;
   POINTL pointer() override { return pointer_; }
   unsigned buttons() override { return buttons_; }
@@ -58,6 +61,7 @@ class HeadlessHost final : public Host {
   void watchDestroy(ForeignId window, bool watch) override;
   std::int64_t monotonicMs() override { return now_; }
   WallClock wallClock() override;
+  void pause(std::int64_t ms) override { advance(ms); }
   bool nextEvent(Event& event, std::int64_t timeoutMs) override;
 
   // ---- Time
@@ -101,6 +105,10 @@ class HeadlessHost final : public Host {
     SIZEL minimumSize{0, 0};  // as the window manager was told
     SIZEL maximumSize{0, 0};
     int iconWidth = 0;  // of the last icon given, 0 for none
+    bool keepAbove = false;
+    bool takesFocus = true;
+    SurfaceId dialogOwner = 0;
+    bool popup = false;
   };
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }

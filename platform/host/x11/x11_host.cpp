@@ -3,8 +3,10 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <chrono>
 #include <deque>
 #include <optional>
+#include <thread>
 
 #include "platform/host/x11/atoms.h"
 #include "platform/host/x11/clock.h"
@@ -165,6 +167,12 @@ class X11Host final : public Host {
 
   std::int64_t monotonicMs() override { return MonotonicMs(); }
   WallClock wallClock() override { return LocalWallClock(); }
+
+  void pause(std::int64_t ms) override {
+    // XSync, not XFlush: the frame must have been drawn by the server before the time starts.
+    if (!lost()) XSync(display_, False);
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
 
   bool nextEvent(Event& event, std::int64_t timeoutMs) override {
     pointerCurrent_ = false;
