@@ -159,24 +159,21 @@ void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
   const SIZEL maximum{info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y};
   core::SetWindowSizeLimits(hwndFrame, minimum, maximum);
 
-  WinSetCapture(HWND_DESKTOP, hwndFrame);
-  auto release = [hwndFrame] {
-    if (WinQueryCapture(HWND_DESKTOP) == hwndFrame) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  };
-  POINTL at{};
-  if (pptlStart != nullptr) {
-    DragStart drag(*pptlStart);
-    if (!RunModalInput(drag) || !drag.dragged()) return release();
-    at = drag.at();
-    if (core::BeginWindowManagerTracking(hwndFrame, fs, *pptlStart, 1)) return release();
-  }
-
   POINTL start{};
   if (pptlStart != nullptr) start = *pptlStart;
   else WinQueryPointerPos(HWND_DESKTOP, &start);
   FrameTracker tracker(hwndFrame, fs, info, start, pptlStart == nullptr);
-  // The move that took the pointer past the threshold counts.
-  if (pptlStart != nullptr) tracker.OnMouse(WM_MOUSEMOVE, at);
+  WinSetCapture(HWND_DESKTOP, hwndFrame);
+  auto release = [hwndFrame] {
+    if (WinQueryCapture(HWND_DESKTOP) == hwndFrame) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  };
+  if (pptlStart != nullptr) {
+    DragStart drag(start);
+    if (!RunModalInput(drag) || !drag.dragged()) return release();
+    // The frame follows the pointer as far as it has come; the window manager goes on from there.
+    tracker.OnMouse(WM_MOUSEMOVE, drag.at());
+    if (core::BeginWindowManagerTracking(hwndFrame, fs, drag.at(), 1)) return release();
+  }
   RunModalInput(tracker);
   release();
 }
