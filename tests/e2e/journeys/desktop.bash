@@ -87,7 +87,9 @@ hidden_frame_stays_in_the_task_bar() {
   entries=$(taskbar_entries)
   [ "$(wc -l <<<"$entries")" -eq 1 ] && [ -n "$entries" ] || { note "task-bar entries: ${entries//$'\n'/ }"; return 1; }
   xprop -id "$entries" _NET_WM_NAME | grep -q '= "Glinter"$' || { note "the entry is not titled Glinter"; return 1; }
-  xprop -id "$entries" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || { note "the entry has no icon"; return 1; }
+  local icon
+  icon=$(xprop -id "$entries" _NET_WM_ICON 2>/dev/null | head -n 1)  # the icon's pels are many lines
+  [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || { note "the entry has no icon"; return 1; }
   [ "$(printf '%d' "$entries")" -eq "$GLINTER_WIN" ] || { note "the entry is not the frame"; return 1; }
 
   # The user works in another application; the eyes, shown again by a move of the hidden frame
