@@ -35,13 +35,15 @@ std::optional<std::size_t> NextTabStop(const std::vector<NavItem>& items, std::o
                                        bool backward) {
   const std::size_t n = items.size();
   if (n == 0) return std::nullopt;
-  const std::optional<std::size_t> ownGroup = from ? std::optional(GroupBegin(items, *from)) : std::nullopt;
+  // A radio group is one stop: Tab leaves it from any of its buttons.
+  const std::optional<std::size_t> ownRadioGroup =
+      from && items[*from].kind == ControlKind::RadioButton ? std::optional(GroupBegin(items, *from)) : std::nullopt;
   for (std::size_t k = from ? 1 : 0; k <= n; ++k) {
     std::size_t i;
     if (!from) i = backward ? n - 1 - (k % n) : k % n;
     else i = backward ? (*from + n - (k % n)) % n : (*from + k) % n;
     if (!(items[i].style & WS_TABSTOP) || !Focusable(items[i])) continue;
-    if (ownGroup && GroupBegin(items, i) == *ownGroup) continue;
+    if (ownRadioGroup && items[i].kind == ControlKind::RadioButton && GroupBegin(items, i) == *ownRadioGroup) continue;
     return EntryOfGroup(items, i);
   }
   return std::nullopt;

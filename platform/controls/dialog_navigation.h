@@ -26,8 +26,8 @@ std::size_t GroupBegin(const std::vector<NavItem>& items, std::size_t i);
 std::size_t GroupEnd(const std::vector<NavItem>& items, std::size_t i);
 
 // The control Tab (or Shift+Tab, backward) moves to from `from` (none: the dialog has no focus
-// yet), going round the end, skipping the rest of from's group. A group of radio buttons is
-// entered at its checked button. Nothing when no other group has a usable tab stop.
+// yet), going round the end. A group of radio buttons is one stop: it is entered at its checked
+// button and left from any of its buttons. Nothing when there is no other usable tab stop.
 std::optional<std::size_t> NextTabStop(const std::vector<NavItem>& items, std::optional<std::size_t> from,
                                        bool backward);
 
