@@ -12,6 +12,7 @@
 namespace scenario {
 namespace {
 
+using platform::host::KeyInput;
 using Step = std::function<void()>;
 std::deque<Step> g_steps;
 
@@ -24,13 +25,6 @@ MRESULT ScriptProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-RECTL ScreenRect(HWND hwnd) {
-  RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  return rcl;
 }
 
 class DialogsTest : public ProgramTest {
@@ -64,6 +58,7 @@ class DialogsTest : public ProgramTest {
 
 TEST_F(DialogsTest, AboutOpensClearOfTheEyesWhichGoOnFollowingThePointer) {
   Start();
+  screen().movePointer({630, 470});
   RunTicks(1);
   const POINTL before[2] = {aptlPupil[0], aptlPupil[1]};
   HWND hwndAbout = NULLHANDLE;
