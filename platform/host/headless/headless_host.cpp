@@ -56,6 +56,7 @@ void HeadlessHost::present(SurfaceId surface, const Rect& changed) {
   if (!w) return;
   w->presented.add(core::Intersection(ToRectl(changed), RECTL{0, 0, w->rect.cx, w->rect.cy}));
   ++w->state.presents;
+  w->state.lastPresented = changed;
 }
 
 void HeadlessHost::setRect(SurfaceId surface, const Rect& screenRect) {

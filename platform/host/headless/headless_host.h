@@ -102,6 +102,7 @@ class HeadlessHost : public Host {
     bool listed = false;
     std::string taskbarTitle;
     int presents = 0;
+    Rect lastPresented;  // surface coordinates, as given
     SIZEL minimumSize{0, 0};  // as the window manager was told
     SIZEL maximumSize{0, 0};
     int iconWidth = 0;  // of the last icon given, 0 for none
