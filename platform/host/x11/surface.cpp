@@ -116,8 +116,8 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
   WriteLongs(display_, w, atoms_.netWmWindowType, XA_ATOM, {atoms_.netWmWindowTypeNormal});
 }
 
-void Surface::present(const Rect& changed) {
-  image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
+bool Surface::present(const Rect& changed) {
+  return image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
 }
 
 void Surface::setRect(const Rect& screenRect) {

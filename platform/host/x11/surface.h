@@ -28,8 +28,10 @@ class Surface {
   PixelBuffer pixels() const { return image_->buffer(); }
   bool sharedMemory() const { return image_->shared(); }
 
-  // Shows a changed part of the pixels (surface coordinates).
-  void present(const Rect& changed);
+  // Asks the server to show a changed part of the pixels (surface coordinates); see
+  // PixelImage::put for what the caller owes it afterwards. True when the server reads the pels
+  // later.
+  bool present(const Rect& changed);
 
   // Where the window is on the screen as far as we know: what we asked for last, or what the
   // window manager made of it.
