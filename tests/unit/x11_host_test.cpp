@@ -323,6 +323,28 @@ TEST_P(X11PresentTest, PresentedPixelsReachTheScreenUprightAndOnlyTheChangedPart
   EXPECT_EQ(host_->pixels(s).height, 20);
 }
 
+// A paint of a dialog presents once per control; all of it must cost one round trip at most.
+TEST_P(X11PresentTest, ManyPresentsCostOneRoundTripWhenTheProgramGoesBackToItsQueue) {
+  openHost({.sharedMemory = GetParam()});
+  const SurfaceId s = shownSurface({100, 50, 250, 250});
+  const PixelBuffer b = host_->pixels(s);
+  Fill(b, 0, 0, 250, 250, 0xFF00FF00);
+  backToTheQueue();
+  const std::uint64_t before = RoundTripsForPresents(*host_);
+  host_->present(s, {0, 245, 250, 5});  // the dialog's own part, then its 25 controls
+  for (int i = 0; i < 25; ++i) host_->present(s, {(i % 5) * 48, (i / 5) * 48, 40, 40});
+  EXPECT_EQ(RoundTripsForPresents(*host_), before) << "a present waited for the server";
+  backToTheQueue();
+  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  backToTheQueue();  // nothing new presented: nothing to wait for
+  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  // The controls' parts reached the screen, the first and the last, and only they (X rows from
+  // the top).
+  EXPECT_EQ(screenPixel(120, 479 - 50 - 20), 0x00FF00u);
+  EXPECT_EQ(screenPixel(100 + 4 * 48 + 20, 479 - 50 - 4 * 48 - 20), 0x00FF00u);
+  EXPECT_NE(screenPixel(100 + 44, 479 - 50 - 20), 0x00FF00u);
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedAndPlain, X11PresentTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "SharedMemory" : "PlainImage"; });
 
