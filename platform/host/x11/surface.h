@@ -56,6 +56,16 @@ class Surface {
   void cancelInteractiveMove();
   void setKeepAbove(bool above);
   void setFocusOnShow(bool takesFocus);
+  // A dialog of the owner's window (None: of no window): kept with it by the window manager and
+  // off the task bar and pagers.
+  void setDialogOwner(Window owner);
+  // A pop-up is never seen by a window manager (override-redirect): placed and stacked by us
+  // alone, never decorated, never listed. Set before the window is first mapped.
+  void setPopup(bool popup);
+  bool popup() const { return popup_; }
+  // Every pointer and key event to this window (ours still to ours) until ungrabbed; false when
+  // the server would not give the pointer (another client holds it, or the window is not mapped).
+  bool grabInput();
 
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
@@ -94,6 +104,7 @@ class Surface {
   bool keepAbove_ = false;
   bool takesFocus_ = true;
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
+  bool popup_ = false;
 };
 
 }  // namespace platform::host::x11

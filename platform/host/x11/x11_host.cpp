@@ -135,6 +135,24 @@ class X11Host final : public Host {
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override {
     if (Surface* s = live(surface)) s->setFocusOnShow(takesFocus);
   }
+  void setDialogOwner(SurfaceId dialog, SurfaceId owner) override {
+    Surface* o = surfaces_.find(owner);
+    if (Surface* s = live(dialog)) s->setDialogOwner(o && o != s ? o->window() : None);
+  }
+  void setPopup(SurfaceId surface, bool popup) override {
+    stacking_.reset();
+    if (Surface* s = live(surface)) s->setPopup(popup);
+  }
+  bool grabPointer(SurfaceId surface) override {
+    Surface* s = live(surface);
+    return s && s->grabInput();
+  }
+  void releasePointer() override {
+    if (lost()) return;
+    XUngrabPointer(display_, CurrentTime);
+    XUngrabKeyboard(display_, CurrentTime);
+    XFlush(display_);
+  }
 
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
     return !lost() && ReadScreen(*connection_, screenRect, out);
