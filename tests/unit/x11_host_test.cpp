@@ -632,6 +632,81 @@ TEST_F(X11HostTest, InteractiveMoveNeedsAWindowManager) {
   EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {110, 110}, 1));
 }
 
+TEST_F(X11HostTest, WithOpenboxADialogIsTransientForItsOwnerAndOffTheTaskBar) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId owner = host_->createSurface({100, 100, 200, 150});
+  host_->setTitle(owner, "Owner");
+  host_->setVisible(owner, true);
+  const SurfaceId dialog = host_->createSurface({150, 150, 120, 80});
+  host_->setTitle(dialog, "Dialog");
+  host_->setDialogOwner(dialog, owner);
+  host_->setVisible(dialog, true);
+  settle();
+  serverCaughtUp();
+  const Window d = ourWindow("Dialog");
+  ASSERT_NE(d, None);
+  Window transientFor = None;
+  ASSERT_TRUE(XGetTransientForHint(other_, d, &transientFor));
+  EXPECT_EQ(transientFor, ourWindow("Owner"));
+  EXPECT_EQ(longs(d, "_NET_WM_WINDOW_TYPE"),
+            std::vector<unsigned long>{XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DIALOG", False)});
+  const auto state = longs(d, "_NET_WM_STATE");  // as the window manager keeps it
+  for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, skip, False)), state.end()) << skip;
+  }
+}
+
+TEST_F(X11HostTest, WithOpenboxAPopUpIsLeftAloneByTheWindowManagerIsTopmostAndHoldsThePointer) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId frame = host_->createSurface({100, 100, 200, 150});
+  host_->setTitle(frame, "Frame");
+  host_->setVisible(frame, true);
+  const SurfaceId popup = host_->createSurface({120, 60, 100, 120});
+  host_->setTitle(popup, "Popup");
+  host_->setPopup(popup, true);
+  host_->setVisible(popup, true);
+  host_->raise(popup);
+  settle();
+  serverCaughtUp();
+  const Window p = ourWindow("Popup");
+  ASSERT_NE(p, None);
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(other_, p, &attributes));
+  EXPECT_TRUE(attributes.override_redirect);
+  EXPECT_EQ(attributes.map_state, IsViewable);
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(other_, p, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  EXPECT_EQ(parent, root) << "the window manager took the pop-up in";
+  const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+  EXPECT_EQ(std::find(clients.begin(), clients.end(), p), clients.end());
+  EXPECT_NE(std::find(clients.begin(), clients.end(), ourWindow("Frame")), clients.end()) << "the frame is listed";
+  const auto stacking = host_->stacking();
+  ASSERT_FALSE(stacking.empty());
+  EXPECT_EQ(stacking.back().surface, popup) << "the pop-up is not the topmost window";
+  EXPECT_TRUE(stacking.back().visible);
+  EXPECT_TRUE(std::any_of(stacking.begin(), stacking.end(), [&](const StackEntry& e) { return e.surface == frame; }));
+
+  // While it holds the pointer no other client can take it.
+  ASSERT_TRUE(host_->grabPointer(popup));
+  auto otherGrab = [&] {
+    const int result = XGrabPointer(other_, DefaultRootWindow(other_), False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess) XUngrabPointer(other_, CurrentTime);
+    XSync(other_, False);
+    return result;
+  };
+  EXPECT_EQ(otherGrab(), AlreadyGrabbed);
+  host_->releasePointer();
+  serverCaughtUp();
+  EXPECT_EQ(otherGrab(), GrabSuccess);
+}
+
 TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
   startOpenbox();
   if (HasFatalFailure() || IsSkipped()) return;
