@@ -5,6 +5,7 @@
 #include "app/arguments.h"
 #include "app/globals.h"
 #include "app/profile_access.h"
+#include "dialogs/about_box.h"
 #include "eyes/blink.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
@@ -122,11 +123,13 @@ static MRESULT EyesTimer(HWND hwnd) {
   return 0;
 }
 
-// The dialog procedures come with the dialogs. Until then the default procedure stands in, and
-// WinDlgBox reports that the template does not exist: nothing opens.
+// The dialogs run modally with the desktop as parent and the eyes window as owner; their loops
+// keep the timer ticking. The Colors and Options procedures come with their dialogs; until then
+// the default procedure stands in and WinDlgBox finds no template for them.
 static void RunDialog(HWND hwnd, USHORT idDlg) {
+  PFNWP pfnDlgProc = idDlg == IDM_ABOUT ? ABOUTPROC : WinDefDlgProc;
   fHookActive = TRUE;
-  WinDlgBox(HWND_DESKTOP, hwnd, WinDefDlgProc, NULLHANDLE, idDlg, nullptr);
+  WinDlgBox(HWND_DESKTOP, hwnd, pfnDlgProc, NULLHANDLE, idDlg, nullptr);
   fHookActive = FALSE;
 }
 

@@ -1,8 +1,18 @@
 // Glinter's resources, as the window system finds them.
 #include "platform/resources.h"
+#include "resources/about_bitmap.h"
+#include "resources/about_dialog.h"
+#include "resources/help_dialog.h"
 #include "resources/program_icon.h"
 
+namespace {
+
+const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, nullptr};
+const BITMAPRESOURCE kBitmaps[] = {{260, &kAboutBitmap}, {0, nullptr}};
+
+}  // namespace
+
 const RESOURCETABLE& WinQueryProgramResources() {
-  static const RESOURCETABLE table = {&kProgramIcon, nullptr, nullptr};
+  static const RESOURCETABLE table = {&kProgramIcon, kDialogs, kBitmaps};
   return table;
 }
