@@ -38,8 +38,8 @@ open_system_menu() {
   ! in_client_list "$MENU_WIN" || { note "the pull-down is in _NET_CLIENT_LIST"; return 1; }
 }
 
-# A press anywhere else (the desktop, another application's window) closes the open system menu,
-# and so does Escape; none of them chooses anything, and the menu is never a window-manager client.
+# A press anywhere else (the desktop, another application's window, our own frame) closes the open
+# system menu, and so does Escape; none of them chooses anything, and the menu is never a window-manager client.
 system_menu_closes_on_click_elsewhere() {
   start_glinter || return 1
   wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
@@ -55,6 +55,10 @@ system_menu_closes_on_click_elsewhere() {
   open_system_menu || return 1
   xdotool mousemove 60 320 click 1  # the other application's window
   wait_until menu_closed || { note "a click on another application's window left the menu open"; return 1; }
+
+  open_system_menu || return 1
+  xdotool mousemove $((FX + FW / 2)) $((FY + BORDER + TITLE / 2)) click 1  # our own title bar
+  wait_until menu_closed || { note "a click on the frame's title bar left the menu open"; return 1; }
 
   open_system_menu || return 1
   xdotool key Escape
