@@ -5,6 +5,7 @@
 #include "platform/controls/control_ids.h"
 #include "platform/controls/menu_state.h"
 #include "platform/controls/modal_input.h"
+#include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 namespace platform::controls {
@@ -135,9 +136,12 @@ class ShownPullDown {
     WinSetWindowPos(pullDown_, HWND_TOP, place.x, place.y, size.cx, size.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
     WinInvalidateRect(pullDown_, nullptr, FALSE);
     WinSetCapture(HWND_DESKTOP, pullDown_);
+    // Without it a press elsewhere on the desktop would never reach us, and the menu would stay.
+    grabbed_ = core::GrabPointer(pullDown_);
   }
 
   ~ShownPullDown() {
+    if (grabbed_) core::ReleasePointer();
     if (WinQueryCapture(HWND_DESKTOP) == pullDown_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     // Either menu may have gone with its frame while the loop ran.
     if (MenuState* menu = MenuStateOf(menu_)) {
@@ -158,6 +162,7 @@ class ShownPullDown {
  private:
   HWND menu_;
   HWND pullDown_;
+  bool grabbed_ = false;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/controls/menu_state.h"
 #include "platform/controls/menu_tracking.h"
 #include "platform/controls/window_data.h"
+#include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 namespace platform::controls {
@@ -103,6 +104,8 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       auto created = std::make_unique<MenuState>();
       if (const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2))) {
         created->titleButton = (cs->flStyle & kMenuTitleButton) != 0;
+        // A pull-down lies over whatever is there, for the short time it is open.
+        if (cs->hwndParent == HWND_DESKTOP) core::SetPopup(hwnd);
       }
       AttachState(hwnd, std::move(created));
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -17,6 +17,14 @@
 
 namespace platform::core {
 
+struct PaintArea;
+
+// A presentation space handed out by WinGetPS (paint null) or WinBeginPaint.
+struct HandedOutPS {
+  HWND hwnd = NULLHANDLE;
+  std::shared_ptr<PaintArea> paint;
+};
+
 inline constexpr HAB kTheAnchorBlock = 1;
 inline constexpr HMQ kTheQueue = 1;
 
@@ -39,7 +47,7 @@ class Layer {
   ForeignWindows foreign;
   SwitchList switches;
   InputState input;
-  std::map<HPS, HWND> windowPS;  // presentation spaces handed out by WinGetPS / WinBeginPaint
+  std::map<HPS, HandedOutPS> windowPS;
   GINFOSEG infoSeg{};
   USHORT lastQueueStatus = 0;
 

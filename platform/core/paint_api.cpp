@@ -1,4 +1,7 @@
 // Update regions and the presentation spaces of windows.
+#include <memory>
+#include <utility>
+
 #include "platform/core/layer_instance.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/window_ps.h"
@@ -8,16 +11,22 @@ using namespace platform::core;
 
 namespace {
 
-HPS HandOut(Layer& layer, HWND hwnd, bool forPaint) {
-  HPS hps = platform::gpi::CreateWindowPS(MakeWindowTarget(layer, hwnd, forPaint));
-  if (hps) layer.windowPS[hps] = hwnd;
+HPS HandOut(Layer& layer, HWND hwnd, std::shared_ptr<PaintArea> paint) {
+  HPS hps = platform::gpi::CreateWindowPS(MakeWindowTarget(layer, hwnd, paint));
+  if (hps) layer.windowPS[hps] = {hwnd, std::move(paint)};
   return hps;
 }
 
+// A paint's drawing is shown here, at its end, in one piece.
 BOOL TakeBack(HPS hps) {
   Layer* layer = RunningLayer();
-  if (!layer || !layer->windowPS.erase(hps)) return FALSE;
+  if (!layer) return FALSE;
+  auto it = layer->windowPS.find(hps);
+  if (it == layer->windowPS.end()) return FALSE;
+  std::shared_ptr<PaintArea> paint = std::move(it->second.paint);
+  layer->windowPS.erase(it);
   platform::gpi::DestroyWindowPS(hps);
+  if (paint) ShowPaint(*layer, *paint);
   return TRUE;
 }
 
@@ -26,7 +35,7 @@ BOOL TakeBack(HPS hps) {
 HPS WinGetPS(HWND hwnd) {
   Layer* layer = RunningLayer();
   if (!layer || !layer->windows.findOwn(hwnd)) return NULLHANDLE;
-  return HandOut(*layer, hwnd, false);
+  return HandOut(*layer, hwnd, nullptr);
 }
 
 BOOL WinReleasePS(HPS hps) { return TakeBack(hps); }
@@ -38,7 +47,7 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* prclPaint) {
   Window* w = layer ? layer->windows.findOwn(hwnd) : nullptr;
   if (!w) return NULLHANDLE;
   if (prclPaint) *prclPaint = w->update.bounds();
-  HPS hps = HandOut(*layer, hwnd, true);
+  HPS hps = HandOut(*layer, hwnd, std::make_shared<PaintArea>());
   if (Window* still = layer->windows.findOwn(hwnd)) still->update.clear();
   return hps;
 }

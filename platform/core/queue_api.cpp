@@ -26,7 +26,7 @@ HAB WinInitialize(USHORT) {
 BOOL WinTerminate(HAB hab) {
   Layer* layer = RunningLayer();
   if (!layer || hab != kTheAnchorBlock) return FALSE;
-  for (const auto& [hps, hwnd] : layer->windowPS) platform::gpi::DestroyWindowPS(hps);
+  for (const auto& [hps, handedOut] : layer->windowPS) platform::gpi::DestroyWindowPS(hps);
   layer->windowPS.clear();
   DestroyAllQuietly(*layer);
   EndLayer();

@@ -91,4 +91,20 @@ void SetDialogOwner(HWND hwndDlg, HWND hwndOwner) {
   }
 }
 
+void SetPopup(HWND hwnd) {
+  Layer* layer = RunningLayer();
+  Window* w = layer ? layer->windows.findOwn(hwnd) : nullptr;
+  if (w && w->surface) layer->host().setPopup(w->surface, true);
+}
+
+bool GrabPointer(HWND hwnd) {
+  Layer* layer = RunningLayer();
+  host::SurfaceId surface = SurfaceHolding(layer, hwnd);
+  return surface && layer->host().grabPointer(surface);
+}
+
+void ReleasePointer() {
+  if (Layer* layer = RunningLayer()) layer->host().releasePointer();
+}
+
 }  // namespace platform::core

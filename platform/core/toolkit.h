@@ -49,5 +49,13 @@ void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon);
 //   hwndOwner (kept with it, off the task bar); an owner without a window of its own on the
 //   screen (the desktop, a hidden window's child) leaves the dialog free-standing.
 void SetDialogOwner(HWND hwndDlg, HWND hwndOwner);
+// - keeps the top-level window hwnd (a menu's pull-down) out of its hands: placed and stacked by
+//   the layer alone, never decorated, never listed. Call before the window is first shown;
+void SetPopup(HWND hwnd);
+// - sends every pointer event, wherever the pointer is, and the keys to the top-level window that
+//   holds hwnd, until ReleasePointer: a click on another application's window or on the desktop
+//   then reaches us instead. False when the pointer could not be taken.
+bool GrabPointer(HWND hwnd);
+void ReleasePointer();
 
 }  // namespace platform::core

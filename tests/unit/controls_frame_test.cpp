@@ -361,6 +361,29 @@ TEST_F(StdFrame, ClickingAnItemPostsItsCommandToTheFrameWhichHandsItToTheClient)
   EXPECT_FALSE(WinIsWindowVisible(PullDown()));
 }
 
+TEST_F(StdFrame, TheOpenPullDownIsAPopUpHoldingThePointerAndAPressElsewhereClosesIt) {
+  Create();
+  AddProgramItems();
+  Show();
+  host_->openForeign({450, 0, 150, 100}, 0xFF808080);  // another application's window
+  const HWND pullDown = PullDown();
+  bool checked = false;
+  Play(ClickControl(FID_SYSMENU) + std::vector<Step>{[&] {
+         const auto surface = host_->surfaceAt(Centre(ScreenRect(pullDown)));
+         const auto state = host_->surfaceState(surface);
+         ASSERT_TRUE(state);
+         EXPECT_TRUE(state->popup);
+         EXPECT_EQ(host_->pointerGrab(), surface);
+         checked = true;
+       },
+                                                       At({500, 50}), Down(), Up()});
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(WinIsWindowVisible(pullDown));
+  EXPECT_EQ(host_->pointerGrab(), 0u) << "the pointer stays taken after the menu closed";
+  EXPECT_TRUE(g_frame.empty());
+  EXPECT_TRUE(g_client.empty());
+}
+
 TEST_F(StdFrame, PressDragReleaseChoosesToo) {
   Create();
   AddProgramItems();

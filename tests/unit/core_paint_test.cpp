@@ -6,11 +6,13 @@
 #include "core_test_support.h"
 #include "platform/graphics.h"
 #include "platform/core/layer_instance.h"
+#include "platform/core/visibility.h"
 #include "platform/core/window_ps.h"
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 using namespace coretest;
+using platform::core::ToRectl;
 
 // Found by argument-dependent lookup, so it must live where RECTL does.
 static bool operator==(const RECTL& a, const RECTL& b) {
@@ -22,7 +24,8 @@ namespace {
 class PaintTest : public CoreTest {
  protected:
   platform::gpi::WindowTarget Target(HWND hwnd, bool forPaint = false) {
-    return platform::core::MakeWindowTarget(*platform::core::RunningLayer(), hwnd, forPaint);
+    return platform::core::MakeWindowTarget(*platform::core::RunningLayer(), hwnd,
+                                            forPaint ? std::make_shared<platform::core::PaintArea>() : nullptr);
   }
   // The pels of a target's visible parts, for comparing regions whatever their split.
   static std::vector<std::pair<LONG, LONG>> Pels(const std::vector<RECTL>& rects) {
@@ -187,6 +190,82 @@ TEST_F(PaintTest, PaintingLandsOnTheScreenInsideTheUpdateRegionAndOutsideClipped
   EXPECT_EQ(host->screenPixel(170, 170), kRed);  // invalid, not the child's
   EXPECT_NE(host->screenPixel(190, 190), kRed);  // outside the update region
   EXPECT_NE(host->screenPixel(110, 110), kRed);  // the child's place
+}
+
+// Paints its whole window the way a control does: a background and a border, in several calls.
+MRESULT ControlLikeProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+  RECTL r{};
+  WinQueryWindowRect(hwnd, &r);
+  WinFillRect(hps, &r, CLR_WHITE);
+  const RECTL edges[] = {{r.xLeft, r.yBottom, r.xRight, r.yBottom + 1},
+                         {r.xLeft, r.yTop - 1, r.xRight, r.yTop},
+                         {r.xLeft, r.yBottom, r.xLeft + 1, r.yTop},
+                         {r.xRight - 1, r.yBottom, r.xRight, r.yTop}};
+  for (const RECTL& edge : edges) WinFillRect(hps, &edge, CLR_BLACK);
+  WinEndPaint(hps);
+  return nullptr;
+}
+
+class PaintCostTest : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    ASSERT_TRUE(WinRegisterClass(hab, "ControlLike", ControlLikeProc, 0, 0));
+  }
+  HWND Control(HWND parent, LONG x, LONG y, LONG cx, LONG cy) {
+    return WinCreateWindow(parent, "ControlLike", "", WS_VISIBLE, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  }
+  int Presents(HWND top) { return host->surfaceState(SurfaceOf(top))->presents; }
+};
+
+TEST_F(PaintCostTest, EachPaintIsShownOnceWhateverItDraws) {
+  HWND dialog = TopLevel(100, 100, 250, 250, WS_VISIBLE | WS_CLIPCHILDREN, "ControlLike");
+  for (int i = 0; i < 25; ++i) Control(dialog, 5 + (i % 5) * 48, 5 + (i / 5) * 48, 40, 40);
+  Drain();
+  const int before = Presents(dialog);
+  WinInvalidateRect(dialog, nullptr, TRUE);
+  Drain();
+  // The dialog and its 25 controls, five drawing calls each: one showing per paint.
+  EXPECT_EQ(Presents(dialog) - before, 26);
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+  EXPECT_EQ(host->screenPixel(100 + 5 + 20, 100 + 5 + 20), kWhite);  // inside the first control
+  EXPECT_EQ(host->screenPixel(100 + 5, 100 + 5 + 20), kBlack);       // on its left edge
+  EXPECT_EQ(host->screenPixel(100 + 197 + 39, 100 + 197 + 20), kBlack);  // the last one's right edge
+}
+
+TEST_F(PaintCostTest, APaintShowsWhatItDrewInsideTheUpdateRegionAndNothingWhenItDrewNothing) {
+  HWND top = TopLevel(100, 100, 100, 100, WS_VISIBLE, "ControlLike");
+  Drain();
+  RECTL part{10, 20, 30, 50};
+  WinInvalidateRect(top, &part, FALSE);
+  const int before = Presents(top);
+  Drain();
+  EXPECT_EQ(Presents(top) - before, 1);
+  const auto shown = host->surfaceState(SurfaceOf(top))->lastPresented;
+  EXPECT_EQ(ToRectl(shown), part) << "the whole window was drawn, only the invalid part may be shown";
+
+  HWND quiet = TopLevel(300, 100, 50, 50);  // its default procedure validates without drawing
+  Drain();
+  const int quietBefore = Presents(quiet);
+  WinInvalidateRect(quiet, nullptr, FALSE);
+  Drain();
+  EXPECT_EQ(Presents(quiet), quietBefore);
+}
+
+TEST_F(PaintCostTest, APresentationSpaceOutsideAPaintShowsEachCallAtOnce) {
+  HWND top = TopLevel(100, 100, 100, 100);
+  Drain();
+  HPS hps = WinGetPS(top);
+  const RECTL frames[] = {{0, 60, 100, 100}, {0, 30, 100, 60}, {0, 0, 100, 30}};
+  for (const RECTL& frame : frames) {
+    const int before = Presents(top);
+    WinFillRect(hps, &frame, CLR_RED);
+    EXPECT_EQ(Presents(top) - before, 1);
+    EXPECT_EQ(host->screenPixel(150, 100 + frame.yBottom), 0xFFFF0000u) << "not on the screen before the next call";
+  }
+  WinReleasePS(hps);
 }
 
 }  // namespace

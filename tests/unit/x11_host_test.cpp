@@ -323,6 +323,28 @@ TEST_P(X11PresentTest, PresentedPixelsReachTheScreenUprightAndOnlyTheChangedPart
   EXPECT_EQ(host_->pixels(s).height, 20);
 }
 
+// A paint of a dialog presents once per control; all of it must cost one round trip at most.
+TEST_P(X11PresentTest, ManyPresentsCostOneRoundTripWhenTheProgramGoesBackToItsQueue) {
+  openHost({.sharedMemory = GetParam()});
+  const SurfaceId s = shownSurface({100, 50, 250, 250});
+  const PixelBuffer b = host_->pixels(s);
+  Fill(b, 0, 0, 250, 250, 0xFF00FF00);
+  backToTheQueue();
+  const std::uint64_t before = RoundTripsForPresents(*host_);
+  host_->present(s, {0, 245, 250, 5});  // the dialog's own part, then its 25 controls
+  for (int i = 0; i < 25; ++i) host_->present(s, {(i % 5) * 48, (i / 5) * 48, 40, 40});
+  EXPECT_EQ(RoundTripsForPresents(*host_), before) << "a present waited for the server";
+  backToTheQueue();
+  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  backToTheQueue();  // nothing new presented: nothing to wait for
+  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  // The controls' parts reached the screen, the first and the last, and only they (X rows from
+  // the top).
+  EXPECT_EQ(screenPixel(120, 479 - 50 - 20), 0x00FF00u);
+  EXPECT_EQ(screenPixel(100 + 4 * 48 + 20, 479 - 50 - 4 * 48 - 20), 0x00FF00u);
+  EXPECT_NE(screenPixel(100 + 44, 479 - 50 - 20), 0x00FF00u);
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedAndPlain, X11PresentTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "SharedMemory" : "PlainImage"; });
 
@@ -608,6 +630,81 @@ TEST_F(X11HostTest, InteractiveMoveNeedsAWindowManager) {
   openHost();
   const SurfaceId s = shownSurface({100, 100, 30, 30});
   EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {110, 110}, 1));
+}
+
+TEST_F(X11HostTest, WithOpenboxADialogIsTransientForItsOwnerAndOffTheTaskBar) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId owner = host_->createSurface({100, 100, 200, 150});
+  host_->setTitle(owner, "Owner");
+  host_->setVisible(owner, true);
+  const SurfaceId dialog = host_->createSurface({150, 150, 120, 80});
+  host_->setTitle(dialog, "Dialog");
+  host_->setDialogOwner(dialog, owner);
+  host_->setVisible(dialog, true);
+  settle();
+  serverCaughtUp();
+  const Window d = ourWindow("Dialog");
+  ASSERT_NE(d, None);
+  Window transientFor = None;
+  ASSERT_TRUE(XGetTransientForHint(other_, d, &transientFor));
+  EXPECT_EQ(transientFor, ourWindow("Owner"));
+  EXPECT_EQ(longs(d, "_NET_WM_WINDOW_TYPE"),
+            std::vector<unsigned long>{XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DIALOG", False)});
+  const auto state = longs(d, "_NET_WM_STATE");  // as the window manager keeps it
+  for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, skip, False)), state.end()) << skip;
+  }
+}
+
+TEST_F(X11HostTest, WithOpenboxAPopUpIsLeftAloneByTheWindowManagerIsTopmostAndHoldsThePointer) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId frame = host_->createSurface({100, 100, 200, 150});
+  host_->setTitle(frame, "Frame");
+  host_->setVisible(frame, true);
+  const SurfaceId popup = host_->createSurface({120, 60, 100, 120});
+  host_->setTitle(popup, "Popup");
+  host_->setPopup(popup, true);
+  host_->setVisible(popup, true);
+  host_->raise(popup);
+  settle();
+  serverCaughtUp();
+  const Window p = ourWindow("Popup");
+  ASSERT_NE(p, None);
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(other_, p, &attributes));
+  EXPECT_TRUE(attributes.override_redirect);
+  EXPECT_EQ(attributes.map_state, IsViewable);
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(other_, p, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  EXPECT_EQ(parent, root) << "the window manager took the pop-up in";
+  const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+  EXPECT_EQ(std::find(clients.begin(), clients.end(), p), clients.end());
+  EXPECT_NE(std::find(clients.begin(), clients.end(), ourWindow("Frame")), clients.end()) << "the frame is listed";
+  const auto stacking = host_->stacking();
+  ASSERT_FALSE(stacking.empty());
+  EXPECT_EQ(stacking.back().surface, popup) << "the pop-up is not the topmost window";
+  EXPECT_TRUE(stacking.back().visible);
+  EXPECT_TRUE(std::any_of(stacking.begin(), stacking.end(), [&](const StackEntry& e) { return e.surface == frame; }));
+
+  // While it holds the pointer no other client can take it.
+  ASSERT_TRUE(host_->grabPointer(popup));
+  auto otherGrab = [&] {
+    const int result = XGrabPointer(other_, DefaultRootWindow(other_), False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess) XUngrabPointer(other_, CurrentTime);
+    XSync(other_, False);
+    return result;
+  };
+  EXPECT_EQ(otherGrab(), AlreadyGrabbed);
+  host_->releasePointer();
+  serverCaughtUp();
+  EXPECT_EQ(otherGrab(), GrabSuccess);
 }
 
 TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {

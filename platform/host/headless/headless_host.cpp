@@ -43,6 +43,7 @@ SurfaceId HeadlessHost::createSurface(const Rect& screenRect) {
 void HeadlessHost::destroySurface(SurfaceId surface) {
   std::erase_if(windows_, [surface](const Window& w) { return w.ours && w.surface == surface; });
   if (active_ == surface) active_ = 0;
+  if (pointerGrab_ == surface) pointerGrab_ = 0;  // a grab ends with its window
 }
 
 PixelBuffer HeadlessHost::pixels(SurfaceId surface) {
@@ -56,6 +57,7 @@ void HeadlessHost::present(SurfaceId surface, const Rect& changed) {
   if (!w) return;
   w->presented.add(core::Intersection(ToRectl(changed), RECTL{0, 0, w->rect.cx, w->rect.cy}));
   ++w->state.presents;
+  w->state.lastPresented = changed;
 }
 
 void HeadlessHost::setRect(SurfaceId surface, const Rect& screenRect) {
@@ -134,6 +136,13 @@ void HeadlessHost::setDialogOwner(SurfaceId dialog, SurfaceId owner) {
 
 void HeadlessHost::setPopup(SurfaceId surface, bool popup) {
   if (Window* w = find(surface)) w->state.popup = popup;
+}
+
+bool HeadlessHost::grabPointer(SurfaceId surface) {
+  const Window* w = find(surface);
+  if (!w || !w->visible) return false;  // as on X, only a window on the screen can take it
+  pointerGrab_ = surface;
+  return true;
 }
 
 std::vector<StackEntry> HeadlessHost::stacking() {

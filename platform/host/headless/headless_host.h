@@ -54,6 +54,8 @@ class HeadlessHost : public Host {
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override;
   void setDialogOwner(SurfaceId dialog, SurfaceId owner) override;
   void setPopup(SurfaceId surface, bool popup) override;
+  bool grabPointer(SurfaceId surface) override;
+  void releasePointer() override { pointerGrab_ = 0; }
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override;
   POINTL pointer() override { return pointer_; }
   unsigned buttons() override { return buttons_; }
@@ -102,6 +104,7 @@ class HeadlessHost : public Host {
     bool listed = false;
     std::string taskbarTitle;
     int presents = 0;
+    Rect lastPresented;  // surface coordinates, as given
     SIZEL minimumSize{0, 0};  // as the window manager was told
     SIZEL maximumSize{0, 0};
     int iconWidth = 0;  // of the last icon given, 0 for none
@@ -112,6 +115,7 @@ class HeadlessHost : public Host {
   };
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }
+  SurfaceId pointerGrab() const { return pointerGrab_; }  // 0 for none
   SurfaceId surfaceAt(POINTL screenPoint) const;
   void setDesktopColor(std::uint32_t argb) { desktop_ = argb; }
   // The whole screen as the user sees it: rows from the top down.
@@ -148,6 +152,7 @@ class HeadlessHost : public Host {
   SurfaceId nextSurface_ = 1;
   ForeignId nextForeign_ = 1;
   SurfaceId active_ = 0;
+  SurfaceId pointerGrab_ = 0;
   POINTL pointer_{0, 0};
   unsigned buttons_ = 0;
   std::int64_t now_ = 0;

@@ -5,7 +5,7 @@
 namespace platform::host::x11 {
 
 Atoms::Atoms(Display* display) {
-  std::array<char*, 26> names = {
+  std::array<char*, 28> names = {
       const_cast<char*>("WM_PROTOCOLS"),
       const_cast<char*>("WM_DELETE_WINDOW"),
       const_cast<char*>("WM_STATE"),
@@ -31,6 +31,8 @@ Atoms::Atoms(Display* display) {
       const_cast<char*>("_NET_WM_WINDOW_TYPE"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_NORMAL"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DESKTOP"),
+      const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
+      const_cast<char*>("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
       const_cast<char*>("_NET_WM_MOVERESIZE"),
   };
   std::array<Atom, names.size()> atoms{};
@@ -39,7 +41,8 @@ Atoms::Atoms(Display* display) {
                  &netSupported, &netSupportingWmCheck, &netClientList, &netClientListStacking,
                  &netActiveWindow, &netWmName, &netWmIconName, &netWmIcon, &netWmPid, &netWmPing,
                  &netWmState, &netWmStateHidden, &netWmStateSkipTaskbar, &netWmStateSkipPager, &netWmStateAbove, &netWmUserTime,
-                 &netWmWindowType, &netWmWindowTypeNormal, &netWmWindowTypeDesktop, &netWmMoveResize};
+                 &netWmWindowType, &netWmWindowTypeNormal, &netWmWindowTypeDesktop, &netWmWindowTypeDialog, &netWmWindowTypeDropdownMenu,
+                 &netWmMoveResize};
   static_assert(std::size(out) == names.size());
   for (std::size_t i = 0; i < names.size(); ++i) *out[i] = atoms[i];
 }

@@ -33,6 +33,8 @@ struct Atoms {
   Atom netWmWindowType;
   Atom netWmWindowTypeNormal;
   Atom netWmWindowTypeDesktop;
+  Atom netWmWindowTypeDialog;
+  Atom netWmWindowTypeDropdownMenu;
   Atom netWmMoveResize;
 };
 

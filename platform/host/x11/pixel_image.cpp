@@ -79,18 +79,15 @@ PixelBuffer PixelImage::buffer() const {
   return {reinterpret_cast<std::uint32_t*>(image_->data), image_->width, image_->height, image_->bytes_per_line};
 }
 
-void PixelImage::put(Drawable drawable, GC gc, const XRect& area) {
+bool PixelImage::put(Drawable drawable, GC gc, const XRect& area) {
   const XRect r = Clip(area, image_->width, image_->height);
-  if (r.width == 0) return;
+  if (r.width == 0) return false;
   if (shared_) {
     XShmPutImage(display_, drawable, gc, image_, r.x, r.y, r.x, r.y, r.width, r.height, False);
-    // The server reads the pels when it gets to the request; wait for that so that the caller
-    // may draw into them again at once.
-    XSync(display_, False);
-  } else {
-    XPutImage(display_, drawable, gc, image_, r.x, r.y, r.x, r.y, r.width, r.height);
-    XFlush(display_);
+    return true;
   }
+  XPutImage(display_, drawable, gc, image_, r.x, r.y, r.x, r.y, r.width, r.height);
+  return false;
 }
 
 }  // namespace platform::host::x11

@@ -29,9 +29,12 @@ class PixelImage {
   bool shared() const { return shared_; }
   PixelBuffer buffer() const;
 
-  // Copies an area of the image (X coordinates, clipped to the image) to the same place of the
-  // drawable and has the server show it.
-  void put(Drawable drawable, GC gc, const XRect& area);
+  // Asks the server to copy an area of the image (X coordinates, clipped to the image) to the same
+  // place of the drawable. The request is not sent at once, and a shared image is read by the
+  // server only when it gets to the request: the caller sends it (XFlush) and, for a shared image,
+  // waits for the server (XSync) before it draws into the pels again. Several puts thus cost one
+  // round trip at most. True when the server reads the pels later (a shared image).
+  bool put(Drawable drawable, GC gc, const XRect& area);
 
  private:
   bool attachShared(const Connection& connection, int width, int height);

@@ -47,7 +47,9 @@ std::vector<StackEntry> FromClientList(const Connection& connection, const std::
     }
     entries.push_back(entry);
   }
-  // Ours that the window manager does not list (not mapped) go below everything.
+  // Ours that the window manager does not list: a pop-up on the screen lies above everything
+  // (window managers keep below the override-redirect windows); the others are not mapped and
+  // go below everything.
   std::vector<StackEntry> bottom;
   for (const auto& [window, surface] : ours) {
     if (std::find(listed.begin(), listed.end(), surface) != listed.end()) continue;
@@ -57,7 +59,11 @@ std::vector<StackEntry> FromClientList(const Connection& connection, const std::
     entry.ours = true;
     entry.surface = surface;
     entry.visible = attributes.map_state == IsViewable;
-    bottom.push_back(entry);
+    if (attributes.override_redirect && entry.visible) {
+      entries.push_back(entry);
+    } else {
+      bottom.push_back(entry);
+    }
   }
   entries.insert(entries.begin(), bottom.begin(), bottom.end());
   return entries;

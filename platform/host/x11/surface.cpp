@@ -116,8 +116,8 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
   WriteLongs(display_, w, atoms_.netWmWindowType, XA_ATOM, {atoms_.netWmWindowTypeNormal});
 }
 
-void Surface::present(const Rect& changed) {
-  image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
+bool Surface::present(const Rect& changed) {
+  return image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
 }
 
 void Surface::setRect(const Rect& screenRect) {
@@ -329,6 +329,47 @@ void Surface::setFocusOnShow(bool takesFocus) {
     WriteLongs(display_, window_.get(), atoms_.netWmUserTime, XA_CARDINAL, {0});
   }
   XFlush(display_);
+}
+
+void Surface::setDialogOwner(Window owner) {
+  if (owner != None) {
+    XSetTransientForHint(display_, window_.get(), owner);
+  } else {
+    XDeleteProperty(display_, window_.get(), XA_WM_TRANSIENT_FOR);
+  }
+  WriteLongs(display_, window_.get(), atoms_.netWmWindowType, XA_ATOM, {atoms_.netWmWindowTypeDialog});
+  // A dialog comes and goes with its owner's entry; one of no window keeps an entry of its own.
+  listed_ = owner == None;
+  changeState(!listed_, atoms_.netWmStateSkipTaskbar, atoms_.netWmStateSkipPager);
+  XFlush(display_);
+}
+
+void Surface::setPopup(bool popup) {
+  popup_ = popup;
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = popup ? True : False;
+  // The pels under a pop-up come back at once when it goes, without a repaint.
+  attributes.save_under = popup ? True : False;
+  XChangeWindowAttributes(display_, window_.get(), CWOverrideRedirect | CWSaveUnder, &attributes);
+  // For compositors, which still see it.
+  WriteLongs(display_, window_.get(), atoms_.netWmWindowType, XA_ATOM,
+             {popup ? atoms_.netWmWindowTypeDropdownMenu : atoms_.netWmWindowTypeNormal});
+  if (popup) listed_ = false;
+  XFlush(display_);
+}
+
+bool Surface::grabInput() {
+  constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+  // Owner events: over our own windows the events go to them as usual; anywhere else to this one.
+  if (XGrabPointer(display_, window_.get(), True, kPointerEvents, GrabModeAsync, GrabModeAsync, None, None,
+                   CurrentTime) != GrabSuccess) {
+    return false;
+  }
+  // The keys too, wherever the window manager has put the focus. Without them (another client
+  // holds the keyboard) the keys still reach us while one of our windows has the focus.
+  XGrabKeyboard(display_, window_.get(), True, GrabModeAsync, GrabModeAsync, CurrentTime);
+  XFlush(display_);
+  return true;
 }
 
 }  // namespace platform::host::x11

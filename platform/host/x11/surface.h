@@ -28,8 +28,10 @@ class Surface {
   PixelBuffer pixels() const { return image_->buffer(); }
   bool sharedMemory() const { return image_->shared(); }
 
-  // Shows a changed part of the pixels (surface coordinates).
-  void present(const Rect& changed);
+  // Asks the server to show a changed part of the pixels (surface coordinates); see
+  // PixelImage::put for what the caller owes it afterwards. True when the server reads the pels
+  // later.
+  bool present(const Rect& changed);
 
   // Where the window is on the screen as far as we know: what we asked for last, or what the
   // window manager made of it.
@@ -54,6 +56,16 @@ class Surface {
   void cancelInteractiveMove();
   void setKeepAbove(bool above);
   void setFocusOnShow(bool takesFocus);
+  // A dialog of the owner's window (None: of no window): kept with it by the window manager and
+  // off the task bar and pagers.
+  void setDialogOwner(Window owner);
+  // A pop-up is never seen by a window manager (override-redirect): placed and stacked by us
+  // alone, never decorated, never listed. Set before the window is first mapped.
+  void setPopup(bool popup);
+  bool popup() const { return popup_; }
+  // Every pointer and key event to this window (ours still to ours) until ungrabbed; false when
+  // the server would not give the pointer (another client holds it, or the window is not mapped).
+  bool grabInput();
 
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
@@ -93,6 +105,7 @@ class Surface {
   bool takesFocus_ = true;
   bool hasEntry_ = false;         // given a task-bar entry of its own (a switch-list entry)
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
+  bool popup_ = false;
 };
 
 }  // namespace platform::host::x11

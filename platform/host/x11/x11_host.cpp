@@ -45,6 +45,8 @@ class X11Host final : public Host {
     return s && s->sharedMemory();
   }
 
+  std::uint64_t syncs() const { return syncs_; }
+
   SIZEL screenSize() const override { return connection_->screenSize(); }
 
   SurfaceId createSurface(const Rect& screenRect) override {
@@ -68,8 +70,13 @@ class X11Host final : public Host {
     return s ? s->pixels() : PixelBuffer{};
   }
 
+  // Presents go out together when the program next goes to its queue or pauses: a paint of a
+  // dialog of many controls presents once per control, and costs one round trip in all.
   void present(SurfaceId surface, const Rect& changed) override {
-    if (Surface* s = live(surface)) s->present(changed);
+    if (Surface* s = live(surface)) {
+      presentsUnsent_ = true;
+      if (s->present(changed)) presentsUnread_ = true;
+    }
   }
 
   void setRect(SurfaceId surface, const Rect& screenRect) override {
@@ -128,6 +135,24 @@ class X11Host final : public Host {
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override {
     if (Surface* s = live(surface)) s->setFocusOnShow(takesFocus);
   }
+  void setDialogOwner(SurfaceId dialog, SurfaceId owner) override {
+    Surface* o = surfaces_.find(owner);
+    if (Surface* s = live(dialog)) s->setDialogOwner(o && o != s ? o->window() : None);
+  }
+  void setPopup(SurfaceId surface, bool popup) override {
+    stacking_.reset();
+    if (Surface* s = live(surface)) s->setPopup(popup);
+  }
+  bool grabPointer(SurfaceId surface) override {
+    Surface* s = live(surface);
+    return s && s->grabInput();
+  }
+  void releasePointer() override {
+    if (lost()) return;
+    XUngrabPointer(display_, CurrentTime);
+    XUngrabKeyboard(display_, CurrentTime);
+    XFlush(display_);
+  }
 
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
     return !lost() && ReadScreen(*connection_, screenRect, out);
@@ -178,13 +203,16 @@ class X11Host final : public Host {
   WallClock wallClock() override { return LocalWallClock(); }
 
   void pause(std::int64_t ms) override {
-    // XSync, not XFlush: the frame must have been drawn by the server before the time starts.
-    if (!lost()) XSync(display_, False);
+    // A round trip, not just a flush: the frame must have been drawn by the server before the
+    // time starts.
+    if (!lost()) sync();
+    presentsUnsent_ = presentsUnread_ = false;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 
   bool nextEvent(Event& event, std::int64_t timeoutMs) override {
     pointerCurrent_ = false;
+    finishPresents();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
@@ -214,6 +242,22 @@ class X11Host final : public Host {
 
  private:
   bool lost() const { return connection_->lost(); }
+
+  void sync() {
+    XSync(display_, False);
+    ++syncs_;
+  }
+
+  // The program may draw into the pixels again once it has handled what it is about to take from
+  // its queue: what was presented is sent now, and shared pels are read by the server first.
+  void finishPresents() {
+    if (!lost() && presentsUnread_) {
+      sync();
+    } else if (!lost() && presentsUnsent_) {
+      XFlush(display_);
+    }
+    presentsUnsent_ = presentsUnread_ = false;
+  }
   Surface* live(SurfaceId surface) { return lost() ? nullptr : surfaces_.find(surface); }
 
   static Event Quit(std::string reason) {
@@ -292,6 +336,9 @@ class X11Host final : public Host {
   POINTL pointer_{};
   unsigned buttons_ = 0;
   bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
+  bool presentsUnsent_ = false;  // presents not yet sent to the server
+  bool presentsUnread_ = false;  // shared pels the server may not have read yet
+  std::uint64_t syncs_ = 0;      // round trips made to have presents carried out
 };
 
 }  // namespace
@@ -300,6 +347,11 @@ std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& opti
   auto connection = Connection::Open(error);
   if (!connection) return nullptr;
   return std::make_unique<X11Host>(std::move(connection), options);
+}
+
+std::uint64_t RoundTripsForPresents(Host& host) {
+  auto* x11 = dynamic_cast<X11Host*>(&host);
+  return x11 ? x11->syncs() : 0;
 }
 
 bool UsesSharedMemory(Host& host, SurfaceId surface) {

@@ -9,6 +9,7 @@
 //   close; nothing of it is ended by Xlib behind its back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ struct X11HostOptions {
 // Connects to the display named by $DISPLAY. nullptr, with a message for the user in *error, when
 // there is none or it cannot be used.
 std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& options = {});
+
+// How many times a host made by OpenX11Host has waited for the server to carry out what it was
+// asked to show (for tests and measurements of what showing pixels costs).
+std::uint64_t RoundTripsForPresents(Host& host);
 
 // Whether a host made by OpenX11Host shows the surface's pixels through shared memory.
 bool UsesSharedMemory(Host& host, SurfaceId surface);
