@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "platform/core/layer_instance.h"
 #include "platform/profile.h"
@@ -59,7 +59,7 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
 
   const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
   if (!path) {
-    SayTheSettingsCannotBeSaved("~/.config/glinter/profile", "there is no home folder ($HOME is not set)");
+    SayTheSettingsCannotBeSaved("~/.config/glinter/profile", "no home folder is known ($HOME is not set, nor the user's home in the password database)");
     return FALSE;
   }
   // A profile that exists but cannot be read is left alone rather than replaced by one that
