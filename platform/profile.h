@@ -11,6 +11,7 @@ inline constexpr HINI HINI_USERPROFILE = 0;
 // than *pcbBuffer is not delivered at all (0 bytes, FALSE), never cut short.
 BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, ULONG* pcbBuffer);
 // Stores cchBufferMax bytes under the application name and key; FALSE, and nothing changed, on failure.
+// A failure of the file (not a refusal below) is said on standard error, once a run, with its reason.
 // Refused: an empty name, an application name with ']' or a line break, a key with '=' or a line
 // break, and values over 64 KiB.
 BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchBufferMax);

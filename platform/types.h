@@ -49,24 +49,24 @@ using MPARAM = void*;
 using MRESULT = void*;
 
 constexpr MPARAM MPVOID = nullptr;
-constexpr MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
-constexpr MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-constexpr MPARAM MPFROM2SHORT(USHORT s1, USHORT s2) { return MPFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
-constexpr MPARAM MPFROMHWND(HWND hwnd) { return MPFROMLONG(hwnd); }
+inline MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
+inline MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
+inline MPARAM MPFROM2SHORT(USHORT s1, USHORT s2) { return MPFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
+inline MPARAM MPFROMHWND(HWND hwnd) { return MPFROMLONG(hwnd); }
 inline MPARAM MPFROMP(const void* p) { return const_cast<void*>(p); }
-constexpr ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp)); }
-constexpr USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) & 0xFFFF); }
-constexpr USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) >> 16); }
-constexpr HWND HWNDFROMMP(MPARAM mp) { return LONGFROMMP(mp); }
-constexpr void* PVOIDFROMMP(MPARAM mp) { return mp; }
+inline ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp)); }
+inline USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) & 0xFFFF); }
+inline USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) >> 16); }
+inline HWND HWNDFROMMP(MPARAM mp) { return LONGFROMMP(mp); }
+inline void* PVOIDFROMMP(MPARAM mp) { return mp; }
 
-constexpr MRESULT MRFROMLONG(ULONG l) { return reinterpret_cast<MRESULT>(static_cast<std::uintptr_t>(l)); }
-constexpr MRESULT MRFROMSHORT(USHORT s) { return MRFROMLONG(s); }
-constexpr MRESULT MRFROM2SHORT(USHORT s1, USHORT s2) { return MRFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
+inline MRESULT MRFROMLONG(ULONG l) { return reinterpret_cast<MRESULT>(static_cast<std::uintptr_t>(l)); }
+inline MRESULT MRFROMSHORT(USHORT s) { return MRFROMLONG(s); }
+inline MRESULT MRFROM2SHORT(USHORT s1, USHORT s2) { return MRFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
 inline MRESULT MRFROMP(const void* p) { return const_cast<void*>(p); }
-constexpr ULONG LONGFROMMR(MRESULT mr) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mr)); }
-constexpr USHORT SHORT1FROMMR(MRESULT mr) { return static_cast<USHORT>(LONGFROMMR(mr) & 0xFFFF); }
-constexpr USHORT SHORT2FROMMR(MRESULT mr) { return static_cast<USHORT>(LONGFROMMR(mr) >> 16); }
+inline ULONG LONGFROMMR(MRESULT mr) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mr)); }
+inline USHORT SHORT1FROMMR(MRESULT mr) { return static_cast<USHORT>(LONGFROMMR(mr) & 0xFFFF); }
+inline USHORT SHORT2FROMMR(MRESULT mr) { return static_cast<USHORT>(LONGFROMMR(mr) >> 16); }
 
 struct POINTL {
   LONG x;

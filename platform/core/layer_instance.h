@@ -13,6 +13,7 @@
 #include "platform/core/timer_set.h"
 #include "platform/core/window_tree.h"
 #include "platform/host/host.h"
+#include "platform/profile/save_failure_notice.h"
 #include "platform/window.h"
 
 namespace platform::core {
@@ -50,6 +51,7 @@ class Layer {
   std::map<HPS, HandedOutPS> windowPS;
   GINFOSEG infoSeg{};
   USHORT lastQueueStatus = 0;
+  profile::SaveFailureNotice saveFailureNotice;
 
  private:
   std::unique_ptr<host::Host> host_;

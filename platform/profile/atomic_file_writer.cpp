@@ -2,18 +2,26 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "platform/profile/stale_temporaries.h"
 #include "platform/profile/unique_fd.h"
 
 namespace platform::profile {
 
 namespace {
+
+// As many links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
+
+std::string Reason(int error) { return std::generic_category().message(error); }
 
 bool WriteAll(int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -25,6 +33,24 @@ bool WriteAll(int fd, std::string_view contents) {
     contents.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+// The file a write replaces: the path itself, or the file at the end of its chain of symbolic
+// links, which need not exist yet (a dangling link gets its file).
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path, std::string* whyNot) {
+  for (int links = 0; links < kMostLinks; ++links) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) {
+      *whyNot = "cannot read the link " + path.string() + ": " + error.message();
+      return std::nullopt;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  *whyNot = Reason(ELOOP);
+  return std::nullopt;
 }
 
 // Removes the temporary file unless it has been renamed into place.
@@ -49,46 +75,64 @@ class TemporaryFileName {
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t modeIfNew, mode_t folderModeIfNew)
     : target_(std::move(target)), modeIfNew_(modeIfNew), folderModeIfNew_(folderModeIfNew) {}
 
-bool AtomicFileWriter::MakeFolders(const std::filesystem::path& folder) const {
+bool AtomicFileWriter::MakeFolders(const std::filesystem::path& folder, std::string* whyNot) const {
   struct stat status {};
-  if (::stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
-  if (errno != ENOENT) return false;
+  if (::stat(folder.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return true;
+    *whyNot = folder.string() + " is not a folder";
+    return false;
+  }
+  if (errno != ENOENT) {
+    *whyNot = "cannot reach the folder " + folder.string() + ": " + Reason(errno);
+    return false;
+  }
   const std::filesystem::path parent = folder.parent_path();
-  if (parent != folder && !MakeFolders(parent)) return false;
-  return ::mkdir(folder.c_str(), folderModeIfNew_) == 0 || errno == EEXIST;
+  if (parent != folder && !MakeFolders(parent, whyNot)) return false;
+  if (::mkdir(folder.c_str(), folderModeIfNew_) == 0 || errno == EEXIST) return true;
+  *whyNot = "cannot make the folder " + folder.string() + ": " + Reason(errno);
+  return false;
 }
 
-bool AtomicFileWriter::Write(std::string_view contents) const {
-  // A profile that is a link (say, into a folder of dotfiles) stays a link: the file it points at
-  // is the one replaced.
-  std::filesystem::path target = target_;
-  std::error_code error;
-  if (std::filesystem::is_symlink(target, error)) {
-    target = std::filesystem::canonical(target, error);
-    if (error) return false;
-  }
+bool AtomicFileWriter::Write(std::string_view contents, std::string* whyNot) const {
+  // A profile that is a link (say, into a folder of dotfiles) stays a link.
+  const std::optional<std::filesystem::path> target = FollowLinks(target_, whyNot);
+  if (!target) return false;
 
-  const std::filesystem::path folder = target.parent_path();
-  if (!MakeFolders(folder)) return false;
+  const std::filesystem::path folder = target->parent_path();
+  if (!MakeFolders(folder, whyNot)) return false;
 
   mode_t mode = modeIfNew_;
   struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode)) return false;
+  if (::stat(target->c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) {
+      *whyNot = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+      return false;
+    }
     mode = status.st_mode & 07777;
   }
 
-  std::string hiddenName = ".";
-  hiddenName.append(target.filename().string()).append(".XXXXXX");
-  std::string pattern = (folder / hiddenName).string();
+  RemoveStaleTemporaries(*target);
+
+  std::string pattern = TemporaryPattern(*target);
   UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
-  if (!fd.Valid()) return false;
+  if (!fd.Valid()) {
+    *whyNot = "cannot create a file in " + folder.string() + ": " + Reason(errno);
+    return false;
+  }
+  // Held until the file is renamed or removed, so that no other save takes it for a dead one's. A
+  // copy of the descriptor holds it, as the writing one is closed before the rename to see errors.
+  UniqueFd lock(::dup(fd.Get()));
+  if (lock.Valid()) ::flock(lock.Get(), LOCK_EX | LOCK_NB);
   TemporaryFileName temporary(pattern);
 
   if (!WriteAll(fd.Get(), contents) || ::fchmod(fd.Get(), mode) != 0 || ::fsync(fd.Get()) != 0 || !fd.Close()) {
+    *whyNot = "cannot write a file in " + folder.string() + ": " + Reason(errno);
     return false;
   }
-  if (::rename(temporary.CStr(), target.c_str()) != 0) return false;
+  if (::rename(temporary.CStr(), target->c_str()) != 0) {
+    *whyNot = "cannot replace it: " + Reason(errno);
+    return false;
+  }
   temporary.Keep();
 
   // Make the rename itself durable; the file is in place whether or not this succeeds.

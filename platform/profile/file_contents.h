@@ -10,6 +10,7 @@ struct FileContents {
   enum class State { kRead, kMissing, kUnreadable };
   State state = State::kMissing;
   std::string text;
+  std::string whyUnreadable;  // for a person: "it is a folder", "it cannot be read (Permission denied)"
 };
 
 FileContents ReadFileContents(const std::filesystem::path& path);

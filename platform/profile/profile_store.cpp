@@ -3,12 +3,15 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 
+#include "platform/core/layer_instance.h"
 #include "platform/profile.h"
 #include "platform/profile/atomic_file_writer.h"
 #include "platform/profile/file_contents.h"
 #include "platform/profile/profile_location.h"
 #include "platform/profile/profile_text.h"
+#include "platform/profile/save_failure_notice.h"
 
 namespace {
 
@@ -17,6 +20,15 @@ using platform::profile::Bytes;
 constexpr ULONG kLargestValue = 64 * 1024;
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
+
+// Said once a run, as every save writes several values; without a running window system, each time.
+void SayTheSettingsCannotBeSaved(const std::filesystem::path& file, const std::string& why) {
+  if (platform::core::Layer* layer = platform::core::CurrentLayer()) {
+    layer->saveFailureNotice.Say(file, why);
+  } else {
+    platform::profile::SaveFailureNotice().Say(file, why);
+  }
+}
 
 }  // namespace
 
@@ -46,15 +58,25 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
   if (cchBufferMax > kLargestValue || (pData == nullptr && cchBufferMax != 0)) return FALSE;
 
   const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
-  if (!path) return FALSE;
+  if (!path) {
+    SayTheSettingsCannotBeSaved("~/.config/glinter/profile", "no home folder is known ($HOME is not set, nor the user's home in the password database)");
+    return FALSE;
+  }
   // A profile that exists but cannot be read is left alone rather than replaced by one that
   // would lose what it holds.
   const platform::profile::FileContents file = platform::profile::ReadFileContents(*path);
-  if (file.state == platform::profile::FileContents::State::kUnreadable) return FALSE;
+  if (file.state == platform::profile::FileContents::State::kUnreadable) {
+    SayTheSettingsCannotBeSaved(*path, file.whyUnreadable);
+    return FALSE;
+  }
 
   platform::profile::ProfileText profile = platform::profile::ProfileText::Parse(file.text);
   const auto* data = static_cast<const std::uint8_t*>(pData);
   profile.Set(pszApp, pszKey, Bytes(data, data + cchBufferMax));
-  return platform::profile::AtomicFileWriter(*path, kFileMode, kFolderMode).Write(profile.Serialize()) ? TRUE
-                                                                                                      : FALSE;
+  std::string whyNot;
+  if (!platform::profile::AtomicFileWriter(*path, kFileMode, kFolderMode).Write(profile.Serialize(), &whyNot)) {
+    SayTheSettingsCannotBeSaved(*path, whyNot);
+    return FALSE;
+  }
+  return TRUE;
 }

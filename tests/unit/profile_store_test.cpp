@@ -1,18 +1,27 @@
 // The user profile file: format, what a write keeps, damaged files, refusals and failed writes.
+#include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
@@ -313,16 +322,6 @@ TEST_F(ProfileStore, WriteFailsWhereTheFileCannotBe) {
   EXPECT_TRUE(fs::is_regular_file(ProfilePath().parent_path()));
 }
 
-TEST_F(ProfileStore, ReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  const std::string before = "[Glinter]\nColors=00\n";
-  PutFile(before);
-  fs::permissions(ProfilePath().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(Write("Glinter", "Colors", Bytes{1}));
-  fs::permissions(ProfilePath().parent_path(), fs::perms::owner_all);
-  EXPECT_EQ(FileText(), before);
-}
-
 TEST_F(ProfileStore, NewFileAndFoldersArePrivate) {
   ::setenv("XDG_CONFIG_HOME", (root_ / "deeper" / "config").c_str(), 1);
   const mode_t savedMask = ::umask(0);
@@ -348,27 +347,221 @@ TEST_F(ProfileStore, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(ProfileStore, ProfileThatIsALinkStaysALink) {
-  const fs::path real = root_ / "dotfiles" / "glinter-profile";
-  fs::create_directories(real.parent_path());
-  std::ofstream(real) << "[Glinter]\nColors=00\n";
+// A profile that is a symbolic link (a dotfile manager's) is written through to the file at the end
+// of its links, which a dangling link gets made, and the links stay.
+struct LinkCase {
+  const char* name;
+  const char* link;      // what the profile links to (ROOT: the temporary root), else relative to its folder
+  const char* hop;       // a second link on the way, at <root>/hop, or nullptr
+  const char* target;    // the file written, relative to the temporary root
+  bool targetExists;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileStoreLinks : public ProfileStore, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ProfileStoreLinks, AreWrittenThroughAndStay) {
+  const LinkCase& c = GetParam();
+  const fs::path target = root_ / c.target;
+  if (c.targetExists) {
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "[Glinter]\nColors=00\n";
+  }
   fs::create_directories(ProfilePath().parent_path());
-  fs::create_symlink(real, ProfilePath());
+  std::string link = c.link;
+  if (link.rfind("ROOT", 0) == 0) link = root_.string() + link.substr(4);
+  fs::create_symlink(link, ProfilePath());
+  if (c.hop != nullptr) fs::create_symlink(c.hop, root_ / "hop");
 
   ASSERT_TRUE(Write("Glinter", "Options", Bytes{2}));
   EXPECT_TRUE(fs::is_symlink(ProfilePath()));
-  EXPECT_EQ(Query("Glinter", "Colors"), Bytes{0});
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+  EXPECT_EQ(Query("Glinter", "Colors"), c.targetExists ? Bytes{0} : Bytes{});
   EXPECT_EQ(Query("Glinter", "Options"), Bytes{2});
 }
 
-TEST_F(ProfileStore, UnreadableFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads unreadable files";
-  PutFile("[Glinter]\nColors=00\n");
-  fs::permissions(ProfilePath(), fs::perms::owner_write);
-  EXPECT_FALSE(Write("Glinter", "Options", Bytes{1}));
-  fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(FileText(), "[Glinter]\nColors=00\n");
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileStoreLinks,
+    ::testing::Values(LinkCase{"AbsoluteToAFile", "ROOT/dotfiles/glinter-profile", nullptr, "dotfiles/glinter-profile", true},
+                      LinkCase{"RelativeToAFile", "../../dotfiles/p", nullptr, "dotfiles/p", true},
+                      LinkCase{"DanglingGetsItsFile", "ROOT/dotfiles/new/p", nullptr, "dotfiles/new/p", false},
+                      LinkCase{"DanglingRelative", "../../dotfiles/p", nullptr, "dotfiles/p", false},
+                      LinkCase{"ThroughASecondLink", "ROOT/hop", "dotfiles/p", "dotfiles/p", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails says why, naming the profile, and leaves what is there as it was. Rights are
+// taken away from a user who is not root; root keeps every right, so there the write runs in a child
+// process that has become the user nobody.
+struct FailureCase {
+  const char* name;
+  std::function<void(const fs::path& profile)> arrange;
+  std::function<std::string(const fs::path& profile)> why;
+  bool withoutRights;  // the write is run by a user without rights to the folder or file
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileStoreFails : public ProfileStore, public ::testing::WithParamInterface<FailureCase> {
+ protected:
+  struct Outcome {
+    BOOL written;
+    std::string said;
+  };
+  Outcome WriteAsUserWithoutRights() {
+    if (::geteuid() != 0) {
+      ::testing::internal::CaptureStderr();
+      const BOOL written = Write("Glinter", "Colors", Bytes{1});
+      return Outcome{written, ::testing::internal::GetCapturedStderr()};
+    }
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return Outcome{TRUE, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(pipeFds[1], STDERR_FILENO);
+      ::close(pipeFds[0]);
+      const gid_t nobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+      ::_exit(Write("Glinter", "Colors", Bytes{1}) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become the user nobody";
+    return Outcome{WIFEXITED(status) && WEXITSTATUS(status) == 0, said};
+  }
+};
+
+TEST_P(ProfileStoreFails, SaysWhyAndKeepsTheFile) {
+  const FailureCase& c = GetParam();
+  fs::create_directories(ProfilePath().parent_path());
+  c.arrange(ProfilePath());
+  const fs::file_status before = fs::symlink_status(ProfilePath());
+  const std::string textBefore = fs::is_regular_file(before) ? FileText() : "";
+
+  Outcome outcome;
+  if (c.withoutRights) {
+    // The user nobody must reach the folder, as a user reaches the folders of their home.
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(root_ / "config", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    outcome = WriteAsUserWithoutRights();
+  } else {
+    ::testing::internal::CaptureStderr();
+    outcome.written = Write("Glinter", "Colors", Bytes{1});
+    outcome.said = ::testing::internal::GetCapturedStderr();
+  }
+
+  EXPECT_FALSE(outcome.written);
+  EXPECT_THAT(outcome.said, ::testing::EndsWith(": the settings cannot be saved to " + ProfilePath().string() +
+                                                ": " + c.why(ProfilePath()) + "\n"));
+  EXPECT_EQ(std::count(outcome.said.begin(), outcome.said.end(), '\n'), 1) << outcome.said;
+  std::error_code ignored;
+  fs::permissions(ProfilePath().parent_path(), fs::perms::owner_all, ignored);
+  EXPECT_EQ(fs::symlink_status(ProfilePath()).type(), before.type());
+  if (fs::is_regular_file(before)) {
+    EXPECT_EQ(FileText(), textBefore);
+  }
+  for (const auto& entry : fs::directory_iterator(ProfilePath().parent_path(), ignored)) {
+    EXPECT_NE(entry.path().filename().string().rfind(".profile.", 0), 0u) << "left behind: " << entry.path();
+  }
 }
+
+void PutText(const fs::path& file, const char* text) { std::ofstream(file, std::ios::binary) << text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileStoreFails,
+    ::testing::Values(
+        FailureCase{"ProfileIsAFolder", [](const fs::path& p) { fs::create_directory(p); },
+                    [](const fs::path&) { return std::string("it is a folder"); }, false},
+        FailureCase{"ProfileIsANamedPipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+                    [](const fs::path&) { return std::string("it is not a regular file"); }, false},
+        FailureCase{"ProfileIsALinkLoop",
+                    [](const fs::path& p) {
+                      fs::create_symlink("loop", p);
+                      fs::create_symlink("profile", p.parent_path() / "loop");
+                    },
+                    [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(ELOOP) + ")"; },
+                    false},
+        FailureCase{"FolderIsAFile",
+                    [](const fs::path& p) {
+                      fs::remove(p.parent_path());
+                      PutText(p.parent_path(), "not a folder");
+                    },
+                    [](const fs::path& p) { return p.parent_path().string() + " is not a folder"; }, false},
+        FailureCase{"FileCannotBeRead",
+                    [](const fs::path& p) {
+                      PutText(p, "[Glinter]\nColors=00\n");
+                      fs::permissions(p, fs::perms::owner_write);
+                    },
+                    [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(EACCES) + ")"; },
+                    true},
+        FailureCase{"FolderCannotBeWritten",
+                    [](const fs::path& p) {
+                      PutText(p, "[Glinter]\nColors=00\n");
+                      fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+                      fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                           fs::perms::others_read | fs::perms::others_exec);
+                    },
+                    [](const fs::path& p) {
+                      return "cannot create a file in " + p.parent_path().string() + ": " +
+                             std::generic_category().message(EACCES);
+                    },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Temporary files that killed saves left are removed by the next save; nothing else is.
+struct LeftoverCase {
+  const char* name;
+  const char* file;  // in the profile's folder
+  bool old;          // older than a save can take
+  bool locked;       // a save that is still running holds it
+  bool link;         // a symbolic link to a file elsewhere
+  bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileStoreLeftovers : public ProfileStore, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(ProfileStoreLeftovers, AreRemovedWhenTheyAreOurs) {
+  const LeftoverCase& c = GetParam();
+  PutFile("[Glinter]\nColors=00\n");
+  const fs::path leftover = ProfilePath().parent_path() / c.file;
+  const fs::path elsewhere = root_ / "elsewhere";
+  std::ofstream(elsewhere) << "someone's";
+  if (c.link) fs::create_symlink(elsewhere, leftover);
+  else std::ofstream(leftover) << "[Glinter]\nCol";
+  if (c.old) {
+    const timespec times[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+  }
+  const int holder = c.locked ? ::open(leftover.c_str(), O_RDONLY) : -1;
+  if (c.locked) {
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  }
+
+  ASSERT_TRUE(Write("Glinter", "Options", Bytes{1}));
+  if (holder >= 0) ::close(holder);
+
+  EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), !c.removed);
+  EXPECT_TRUE(fs::exists(elsewhere));
+  EXPECT_EQ(Query("Glinter", "Options"), Bytes{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileStoreLeftovers,
+    ::testing::Values(LeftoverCase{"OldAndUnlocked", ".profile.aB3xY9", true, false, false, true},
+                      LeftoverCase{"Young", ".profile.aB3xY9", false, false, false, false},
+                      LeftoverCase{"LockedByARunningSave", ".profile.aB3xY9", true, true, false, false},
+                      LeftoverCase{"OfAnotherFile", ".settings.aB3xY9", true, false, false, false},
+                      LeftoverCase{"NameTooShort", ".profile.aB3xY", true, false, false, false},
+                      LeftoverCase{"NameWithOtherCharacters", ".profile.aB3x-9", true, false, false, false},
+                      LeftoverCase{"ALinkNamedLikeOurs", ".profile.aB3xY9", true, false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the profile is looked for.
 TEST_F(ProfileStore, LocationFollowsXdgConfigHomeThenHome) {

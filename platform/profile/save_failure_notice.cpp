@@ -1,0 +1,17 @@
+#include "platform/profile/save_failure_notice.h"
+
+#include <errno.h>
+
+#include <cstdio>
+
+namespace platform::profile {
+
+void SaveFailureNotice::Say(const std::filesystem::path& file, const std::string& why) {
+  if (said_) return;
+  said_ = true;
+  std::fprintf(stderr, "%s: the settings cannot be saved to %s: %s\n", program_invocation_short_name, file.c_str(),
+               why.c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace platform::profile
