@@ -119,6 +119,15 @@ class X11Host final : public Host {
     Surface* s = live(surface);
     return s && s->beginInteractiveMove(trackFlags, pointer, button);
   }
+  void cancelInteractiveMove(SurfaceId surface) override {
+    if (Surface* s = live(surface)) s->cancelInteractiveMove();
+  }
+  void setKeepAbove(SurfaceId surface, bool above) override {
+    if (Surface* s = live(surface)) s->setKeepAbove(above);
+  }
+  void setFocusOnShow(SurfaceId surface, bool takesFocus) override {
+    if (Surface* s = live(surface)) s->setFocusOnShow(takesFocus);
+  }
 
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
     return !lost() && ReadScreen(*connection_, screenRect, out);
@@ -191,6 +200,8 @@ class X11Host final : public Host {
       }
       const std::int64_t now = MonotonicMs();
       if (deadline >= 0 && now >= deadline) return false;
+      // The program has handled everything and now waits: what it has not shown stays hidden.
+      hideAgainWhatTheProgramKeepsHidden();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
       if (ready < 0 && errno != EINTR) {
@@ -236,6 +247,17 @@ class X11Host final : public Host {
         return xevent.xproperty.window == connection_->root();
       default:
         return false;
+    }
+  }
+
+  void hideAgainWhatTheProgramKeepsHidden() {
+    if (lost()) return;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (s && s->shownByWindowManager && !s->wantVisible()) {
+        stacking_.reset();
+        s->setVisible(false);
+      }
     }
   }
 
