@@ -69,7 +69,10 @@ class X11Host final : public Host {
   }
 
   void present(SurfaceId surface, const Rect& changed) override {
-    if (Surface* s = live(surface)) s->present(changed);
+    if (Surface* s = live(surface)) {
+      if (s->shapedAway()) stacking_.reset();
+      s->present(changed);
+    }
   }
 
   void setRect(SurfaceId surface, const Rect& screenRect) override {
@@ -156,6 +159,9 @@ class X11Host final : public Host {
     if (lost()) return {};
     if (!stacking_) {
       stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+      for (StackEntry& entry : *stacking_) {
+        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway()) entry.visible = false;
+      }
       watch_.noteRects(*stacking_);
     }
     return *stacking_;
@@ -200,8 +206,10 @@ class X11Host final : public Host {
       }
       const std::int64_t now = MonotonicMs();
       if (deadline >= 0 && now >= deadline) return false;
-      // The program has handled everything and now waits: what it has not shown stays hidden.
+      // The program has handled everything and now waits: what it has not shown stays hidden,
+      // and what it has shown shows.
       hideAgainWhatTheProgramKeepsHidden();
+      revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
       if (ready < 0 && errno != EINTR) {
@@ -247,6 +255,16 @@ class X11Host final : public Host {
         return xevent.xproperty.window == connection_->root();
       default:
         return false;
+    }
+  }
+
+  void revealWhatTheProgramShows() {
+    if (lost()) return;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      if (Surface* s = surfaces_.find(id); s && s->shapedAway() && s->wantVisible()) {
+        stacking_.reset();
+        s->revealIfShown();
+      }
     }
   }
 
