@@ -184,13 +184,15 @@ void Surface::writeNormalHints() {
 }
 
 void Surface::setVisible(bool visible) {
+  const bool shown = wantVisible_;
   wantVisible_ = visible;
   shownByWindowManager = false;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
   if (shapedAway_) return;
   int shapeEvent = 0;
   int shapeError = 0;
-  if (!visible && mapped && !listed_ && wm_.present() && XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
+  // Shown by us, even where the map has not been reported back yet.
+  if (!visible && shown && !listed_ && wm_.present() && XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
     // A managed window outside the task bar is hidden by shaping it to nothing rather than by
     // withdrawing it: the window manager goes on managing it as it was, so showing it again is
     // no new window to place, stack, focus or list. The windows behind repaint what it uncovers.
