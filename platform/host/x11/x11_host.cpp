@@ -133,7 +133,17 @@ class X11Host final : public Host {
   }
 
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
-    return !lost() && ReadScreen(*connection_, screenRect, out);
+    if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    // Under a compositing manager the screen is drawn by another client, some time after a
+    // window went: while our hidden window still shows there, wait a little for the screen
+    // behind it. One that never draws it (a compositor that ignores shapes) reads as nothing.
+    for (int tries = 0; showsHiddenSurface(screenRect, out); ++tries) {
+      if (tries == kStaleReadTries) return false;
+      XSync(display_, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(kStaleReadPauseMs));
+      if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    }
+    return true;
   }
 
   // The pointer and the buttons are read from the server at most once between two visits of the
@@ -256,6 +266,35 @@ class X11Host final : public Host {
       default:
         return false;
     }
+  }
+
+  static constexpr int kStaleReadTries = 10;
+  static constexpr int kStaleReadPauseMs = 20;
+
+  // Does the read show, pel for pel, the last pels of a hidden surface of ours at that place?
+  bool showsHiddenSurface(const Rect& screenRect, const PixelBuffer& read) {
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (!s || !s->shapedAway()) continue;
+      const Rect& r = s->rect();
+      const PixelBuffer own = s->pixels();
+      if (r.x != screenRect.x || r.y != screenRect.y || own.width != read.width || own.height != read.height) continue;
+      bool same = true;
+      for (int y = 0; y < read.height && same; ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(read.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * read.stride);
+        const auto* b = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(own.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * own.stride);
+        for (int x = 0; x < read.width; ++x) {
+          if ((a[x] ^ b[x]) & 0x00FFFFFFu) {
+            same = false;
+            break;
+          }
+        }
+      }
+      if (same) return true;
+    }
+    return false;
   }
 
   void revealWhatTheProgramShows() {

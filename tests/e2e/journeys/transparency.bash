@@ -1,6 +1,6 @@
 # Journeys of the hidden eyes over other windows: the copy of what lies behind them, taken again
 # when that moves away, and climbing over a window opened over them. Each runs under openbox
-# alone and again with a compositing manager (xcompmgr), whose screen is read differently.
+# alone and again with a compositing manager (picom), whose screen is read differently.
 
 # On a first start the frame stands at (460, 30), 140 x 100; hidden, it leaves the eyes at its
 # client's place: (464, 56), 132 x 70. The eyes leave free margins at the client's left and right
@@ -8,18 +8,19 @@
 readonly EYES_X=464 EYES_Y=56 EYES_W=132 EYES_H=70
 readonly MARGIN_PELS="$((EYES_X + 3)) $((EYES_Y + 35)) $((EYES_X + EYES_W - 4)) $((EYES_Y + 35))"
 # A pel far from every window of these journeys: the desktop.
-readonly DESKTOP_PEL="20 460"
+readonly DESKTOP_PEL="620 460"
 readonly BEHIND_COLOUR=FF0000
 
 COMPOSITOR_PID=
 
 with_compositor() {
-  command -v xcompmgr >/dev/null || { note "xcompmgr is missing (scripts/bootstrap installs it)"; return 1; }
-  xcompmgr >"$WORK/xcompmgr.log" 2>&1 &
+  command -v picom >/dev/null || { note "picom is missing (scripts/bootstrap installs it)"; return 1; }
+  # Xvfb has no GL: picom draws with XRender.
+  picom --backend xrender >"$WORK/picom.log" 2>&1 &
   COMPOSITOR_PID=$!
   # It draws the screen afresh once started: give it that moment.
-  sleep 1
-  kill -0 "$COMPOSITOR_PID" 2>/dev/null || { note "xcompmgr did not start: $(cat "$WORK/xcompmgr.log")"; return 1; }
+  sleep 2
+  kill -0 "$COMPOSITOR_PID" 2>/dev/null || { note "picom did not start: $(cat "$WORK/picom.log")"; return 1; }
 }
 
 without_compositor() {
@@ -37,12 +38,13 @@ open_other() {
     || { note "the other window ($name) did not show"; return 1; }
 }
 
-# Starts the program with its frame hidden and waits until its eyes show.
+# Starts the program, hides its frame with a click on the eyes and waits until the eyes show.
 start_hidden() {
-  "$GLINTER" -h "$@" >>"$WORK/glinter.log" 2>&1 &
-  GLINTER_PID=$!
-  FX=460 FY=30 FW=140 FH=100
+  start_glinter "$@" || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  xdotool mousemove 498 91 click 1
   xdotool mousemove 2 90
+  FX=460 FY=30 FW=140 FH=100
   wait_until hidden_eyes_look_at 2 90 || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
 }
 
@@ -72,20 +74,19 @@ margins_show() {
   [ "${colours[0]}" = "$want" ] && [ "${colours[1]}" = "$want" ]
 }
 
-# Polls a condition for at most the given seconds (fractions allowed): wait_within seconds command...
+# Polls a condition until it holds, for at most the given seconds (fractions allowed); it counts
+# as in time when the look that saw it began within them: wait_within seconds command...
 wait_within() {
-  local limit_ms
+  local limit_ms start began
   limit_ms=$(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')
   shift
-  local start now
   start=$(date +%s%3N)
-  until "$@"; do
-    now=$(date +%s%3N)
-    [ $((now - start)) -le "$limit_ms" ] || return 1
+  for (( ; ; )); do
+    began=$(date +%s%3N)
+    [ $((began - start)) -le "$limit_ms" ] || return 1
+    "$@" && return 0
     sleep 0.05
   done
-  now=$(date +%s%3N)
-  [ $((now - start)) -le "$limit_ms" ]
 }
 
 client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
