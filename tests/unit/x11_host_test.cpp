@@ -933,7 +933,9 @@ TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBei
   EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
   EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, behind) << "the screen shows what lies behind";
   for (const StackEntry& e : host_->stacking()) {
-    if (e.ours) EXPECT_FALSE(e.visible) << "the stacking reports it as shown";
+    if (e.ours) {
+      EXPECT_FALSE(e.visible) << "the stacking reports it as shown";
+    }
   }
 
   // Shown again: until its next pels the screen still shows what lies behind, for the read.
