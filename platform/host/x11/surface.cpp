@@ -119,6 +119,7 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
 
 void Surface::present(const Rect& changed) {
   revealIfShown();
+  presented_ = true;
   image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
 }
 
@@ -150,6 +151,7 @@ void Surface::setRect(const Rect& screenRect) {
 void Surface::takeRect(const Rect& screenRect) {
   if (AtLeastOne(screenRect.cx) != image_->width() || AtLeastOne(screenRect.cy) != image_->height()) {
     image_.reset();  // the old segment goes before the new one is made
+    presented_ = false;
     image_ = std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
                                           sharedMemory_);
   }

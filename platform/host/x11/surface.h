@@ -78,6 +78,8 @@ class Surface {
   // A window outside the task bar is only ever an image the program keeps whole in its pixels:
   // what the server loses of it is put back from them, and the program is not asked to repaint.
   bool repaintsFromPixels() const { return !listed_; }
+  // Pels have been shown since the window was made or sized.
+  bool presented() const { return presented_; }
 
  private:
   void writeInitialState();
@@ -105,6 +107,7 @@ class Surface {
   bool takesFocus_ = true;
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
   bool shapedAway_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace platform::host::x11

@@ -275,7 +275,8 @@ class X11Host final : public Host {
   bool showsHiddenSurface(const Rect& screenRect, const PixelBuffer& read) {
     for (const auto& [window, id] : surfaces_.windows()) {
       Surface* s = surfaces_.find(id);
-      if (!s || !s->shapedAway()) continue;
+      // Pels never shown cannot be told from a screen that happens to look like them.
+      if (!s || !s->shapedAway() || !s->presented()) continue;
       const Rect& r = s->rect();
       const PixelBuffer own = s->pixels();
       if (r.x != screenRect.x || r.y != screenRect.y || own.width != read.width || own.height != read.height) continue;
