@@ -993,4 +993,59 @@ TEST(X11KeyTranslation, KeysBecomeVirtualKeysOrCharacters) {
 }
 
 }  // namespace
+// The hidden eyes, hidden for a moment to read what lies behind them and shown again: the window
+// manager goes on managing them as they were, the read shows the window behind, and they come
+// back with their next pels.
+TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBeingManagedAgain) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const Window theirs = foreignWindow(0, 0, 300, 300, 0xFF0000);
+  settle();
+  // Whatever the window manager made of it, this is what lies behind the eyes.
+  const unsigned long behind = screenPixel(110, 160) & 0xFFFFFF;
+  ASSERT_NE(behind, 0x0000FFu);
+  const SurfaceId eyes = host_->createSurface({100, 300, 40, 30});  // X: (100, 150) on 480 rows
+  host_->setTaskbarEntry(eyes, false, "");
+  host_->setFocusOnShow(eyes, false);
+  host_->setVisible(eyes, true);
+  host_->raise(eyes);
+  settle();
+  const Window eyesWindow = ourWindow();
+  ASSERT_NE(eyesWindow, None);
+  PixelBuffer own = host_->pixels(eyes);
+  for (int y = 0; y < own.height; ++y)
+    for (int x = 0; x < own.width; ++x) own.data[y * own.stride / 4 + x] = 0xFF0000FF;
+  host_->present(eyes, {0, 0, 40, 30});
+  serverCaughtUp();
+  ASSERT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
+  const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+
+  host_->setVisible(eyes, false);
+  const auto hidden = settle();
+  for (const Event& e : hidden) EXPECT_NE(e.kind, EventKind::Exposed) << "a repaint was asked for";
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(other_, eyesWindow, &attributes));
+  EXPECT_EQ(attributes.map_state, IsViewable) << "withdrawn: the window manager would take it in anew";
+  EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
+  EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, behind) << "the screen shows what lies behind";
+  for (const StackEntry& e : host_->stacking()) {
+    if (e.ours) {
+      EXPECT_FALSE(e.visible) << "the stacking reports it as shown";
+    }
+  }
+
+  // Shown again: until its next pels the screen still shows what lies behind, for the read.
+  host_->setVisible(eyes, true);
+  std::vector<std::uint32_t> read(40 * 30);
+  ASSERT_TRUE(host_->readScreen({100, 300, 40, 30}, {read.data(), 40, 30, 160}));
+  EXPECT_EQ(read[0] & 0xFFFFFF, behind);
+  host_->present(eyes, {0, 0, 40, 30});
+  const auto shown = settle();
+  for (const Event& e : shown) EXPECT_NE(e.kind, EventKind::Exposed) << "a repaint was asked for";
+  EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
+  XDestroyWindow(other_, theirs);
+}
+
 }  // namespace platform::host::x11

@@ -201,6 +201,12 @@ void EventTranslator::onExpose(const XExposeEvent& e, Surface& surface, std::deq
     return;
   }
   if (it != exposed_.end()) exposed_.erase(it);
+  if (surface.repaintsFromPixels()) {
+    // Among them the hidden eyes: a repaint request for what their showing again uncovered
+    // would throw away the image just composed from what lay behind them.
+    surface.present(FromX(merged, surface.rect().cy));
+    return;
+  }
   Event event = Make(EventKind::Exposed, surface.id());
   event.rect = FromX(merged, surface.rect().cy);
   out.push_back(event);

@@ -1,6 +1,7 @@
 #include "platform/host/x11/surface.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/shape.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,7 +118,27 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
 }
 
 bool Surface::present(const Rect& changed) {
+  revealIfShown();
+  presented_ = true;
   return image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
+}
+
+void Surface::revealIfShown() {
+  if (!shapedAway_ || !wantVisible_) return;
+  shapedAway_ = false;
+  setShape(false);
+  XFlush(display_);
+}
+
+void Surface::setShape(bool empty) {
+  // Neither drawn nor in the way of the pointer: clicks go to the windows behind.
+  for (int kind : {ShapeBounding, ShapeInput}) {
+    if (empty) {
+      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+    } else {
+      XShapeCombineMask(display_, window_.get(), kind, 0, 0, None, ShapeSet);
+    }
+  }
 }
 
 void Surface::setRect(const Rect& screenRect) {
@@ -130,6 +151,7 @@ void Surface::setRect(const Rect& screenRect) {
 void Surface::takeRect(const Rect& screenRect) {
   if (AtLeastOne(screenRect.cx) != image_->width() || AtLeastOne(screenRect.cy) != image_->height()) {
     image_.reset();  // the old segment goes before the new one is made
+    presented_ = false;
     image_ = std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
                                           sharedMemory_);
   }
@@ -164,8 +186,23 @@ void Surface::writeNormalHints() {
 }
 
 void Surface::setVisible(bool visible) {
+  const bool shown = wantVisible_;
   wantVisible_ = visible;
   shownByWindowManager = false;
+  // Still mapped: shown again when the program next shows pels of it (revealIfShown).
+  if (shapedAway_) return;
+  int shapeEvent = 0;
+  int shapeError = 0;
+  // Shown by us, even where the map has not been reported back yet.
+  if (!visible && shown && !listed_ && wm_.present() && XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
+    // A managed window outside the task bar is hidden by shaping it to nothing rather than by
+    // withdrawing it: the window manager goes on managing it as it was, so showing it again is
+    // no new window to place, stack, focus or list. The windows behind repaint what it uncovers.
+    shapedAway_ = true;
+    setShape(true);
+    XFlush(display_);
+    return;
+  }
   if (visible) {
     if (!hiddenInTaskbar_) writeInitialState();
     writeNormalHints();

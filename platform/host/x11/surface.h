@@ -80,12 +80,26 @@ class Surface {
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame = None;
 
+  // Hidden by being shaped to nothing while it stays mapped (see setVisible): the user sees
+  // nothing of it, though the server still counts it as mapped.
+  bool shapedAway() const { return shapedAway_; }
+  // Shown while shaped away: the shape is given back when the program next shows pels of the
+  // window, or before it waits. Until then the screen at the window's place still shows what
+  // lies behind it, which is what the program reads there right after showing it.
+  void revealIfShown();
+  // A window outside the task bar is only ever an image the program keeps whole in its pixels:
+  // what the server loses of it is put back from them, and the program is not asked to repaint.
+  bool repaintsFromPixels() const { return !listed_; }
+  // Pels have been shown since the window was made or sized.
+  bool presented() const { return presented_; }
+
  private:
   void writeInitialState();
   // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
   void changeState(bool add, Atom first, Atom second);
   bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
   void writeNormalHints();
+  void setShape(bool empty);
   int screenHeight() const { return connection_.screenSize().cy; }
 
   const Connection& connection_;
@@ -106,6 +120,8 @@ class Surface {
   bool hasEntry_ = false;         // given a task-bar entry of its own (a switch-list entry)
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
   bool popup_ = false;
+  bool shapedAway_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace platform::host::x11
