@@ -42,6 +42,7 @@ class Layer {
   std::map<HPS, HWND> windowPS;  // presentation spaces handed out by WinGetPS / WinBeginPaint
   GINFOSEG infoSeg{};
   USHORT lastQueueStatus = 0;
+  bool desktopLost = false;  // the host reported that the display went away
 
  private:
   std::unique_ptr<host::Host> host_;
