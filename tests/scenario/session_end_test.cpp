@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/window.h"
 #include "tests/scenario/program_test.h"
+#include "tests/support/geometry_printers.h"
 
 namespace scenario {
 namespace {
@@ -37,10 +38,7 @@ TEST_P(SessionEndTest, SavesTheFramesPlaceAsACloseDoes) {
   auto wi = Stored<WINDOWINFO>("Window info");
   ASSERT_TRUE(wi);
   const RECTL expected = c.frameHidden ? RECTL{460, 350, 600, 450} : RECTL{40, 30, 180, 130};
-  EXPECT_EQ(wi->rclRestore.xLeft, expected.xLeft);
-  EXPECT_EQ(wi->rclRestore.yBottom, expected.yBottom);
-  EXPECT_EQ(wi->rclRestore.xRight, expected.xRight);
-  EXPECT_EQ(wi->rclRestore.yTop, expected.yTop);
+  EXPECT_EQ(wi->rclRestore, expected);
   ASSERT_TRUE(Stored<EYECOLORS>("Colors"));
   auto options = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(options);

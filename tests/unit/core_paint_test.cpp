@@ -7,15 +7,11 @@
 #include "platform/graphics.h"
 #include "platform/core/layer_instance.h"
 #include "platform/core/window_ps.h"
+#include "tests/support/geometry_printers.h"
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 using namespace coretest;
-
-// Found by argument-dependent lookup, so it must live where RECTL does.
-static bool operator==(const RECTL& a, const RECTL& b) {
-  return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
-}
 
 namespace {
 
