@@ -18,6 +18,24 @@ static BOOL RectIsOnScreen(SHORT xLeft, SHORT yBottom, SHORT xRight, SHORT yTop)
   return WinIntersectRect(hab, &rclVisible, &rclFrame, &rclScreen);
 }
 
+static LONG Clamp(LONG l, LONG lMin, LONG lMax) { return l < lMin ? lMin : l > lMax ? lMax : l; }
+
+// A damaged or crafted profile may hold any rectangle. Its size is kept within the frame's
+// tracking limits (a huge one would cost the memory of its pixels on every start, and be saved
+// back), and its top is brought down onto the screen, so that the title bar can be reached. The
+// top-left corner, where the title bar starts, stays where it was stored as far as it can.
+static void KeepWithinLimits(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHORT* pyTop) {
+  TRACKINFO ti = {};
+  WinSendMsg(hwndFrame, WM_QUERYTRACKINFO, MPFROMSHORT(TF_MOVE), MPFROMP(&ti));
+  LONG cyScreen = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  LONG cx = Clamp(LONG{*pxRight} - *pxLeft, cxMinTrack, cxMaxTrack);
+  LONG cy = Clamp(LONG{*pyTop} - *pyBottom, ti.ptlMinTrackSize.y, cyMaxTrack);
+  LONG yTop = *pyTop > cyScreen ? cyScreen : LONG{*pyTop};
+  *pxRight = static_cast<SHORT>(*pxLeft + cx);
+  *pyTop = static_cast<SHORT>(yTop);
+  *pyBottom = static_cast<SHORT>(yTop - cy);
+}
+
 void PlaceFrame() {
   SHORT xLeft = Low16(windowinfo.rclRestore.xLeft);
   SHORT yBottom = Low16(windowinfo.rclRestore.yBottom);
@@ -26,6 +44,10 @@ void PlaceFrame() {
 
   BOOL fStored = windowinfo.rclRestore.xRight != 0 && windowinfo.rclRestore.yTop != 0 &&
                  RectIsOnScreen(xLeft, yBottom, xRight, yTop);
+  if (fStored) {
+    KeepWithinLimits(&xLeft, &yBottom, &xRight, &yTop);
+    fStored = RectIsOnScreen(xLeft, yBottom, xRight, yTop);
+  }
   if (!fStored) {
     SHORT cx = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
     SHORT cy = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));

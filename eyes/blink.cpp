@@ -1,5 +1,6 @@
 #include "eyes/blink.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/globals.h"
@@ -20,6 +21,10 @@ static constexpr BYTE SECOND_BLINKED = 101;
 static constexpr BYTE BLINK_NEVER = 0;
 static constexpr BYTE BLINK_RANDOM = 255;
 static constexpr USHORT BUTTON_DOWN = 0x8000;
+
+// How long each frame of a blink stays on the screen: a closing third, and the shut eyes.
+static constexpr ULONG MS_CLOSING_FRAME = 40;
+static constexpr ULONG MS_SHUT = 60;
 
 static BOOL EyeSelected(USHORT fsEyes, LONG iEye) { return (fsEyes & (1 << iEye)) != 0; }
 
@@ -51,9 +56,14 @@ void BlinkEyes(HWND hwnd, HPS hps, USHORT fsEyes) {
   LONG yB = arclEye[0].yBottom;
   LONG t1 = yB + (4 * arcpEye.lQ) / 3;
   LONG t2 = yB + (2 * arcpEye.lQ) / 3;
+  // Each frame is given time on the screen: drawn back to back, the closed eyes would last
+  // well under a millisecond and no screen would ever show them.
   DrawLidFrame(hps, fsEyes, t1, arclEye[0].yTop);
+  DosSleep(MS_CLOSING_FRAME);
   DrawLidFrame(hps, fsEyes, t2, t1);
+  DosSleep(MS_CLOSING_FRAME);
   DrawLidFrame(hps, fsEyes, yB, t2);
+  DosSleep(MS_SHUT);
 
   // Open: the still picture again, and the moving parts towards the pointer. The other eye of a
   // wink is not copied, so it stays on the screen as it was.
@@ -69,12 +79,13 @@ void BlinkEyes(HWND hwnd, HPS hps, USHORT fsEyes) {
 }
 
 USHORT ChooseWinkingEye(const POINTL* pptl) {
-  LONG dx0 = pptl->x - aptlEyeCenterScreen[0].x;
-  LONG dy0 = pptl->y - aptlEyeCenterScreen[0].y;
-  LONG dx1 = pptl->x - aptlEyeCenterScreen[1].x;
-  LONG dy1 = pptl->y - aptlEyeCenterScreen[1].y;
-  LONG d0 = dx0 * dx0 + dy0 * dy0;
-  LONG d1 = dx1 * dx1 + dy1 * dy1;
+  // In 64 bits: the squares of distances to eyes far off the screen do not fit in a LONG.
+  std::int64_t dx0 = std::int64_t{pptl->x} - aptlEyeCenterScreen[0].x;
+  std::int64_t dy0 = std::int64_t{pptl->y} - aptlEyeCenterScreen[0].y;
+  std::int64_t dx1 = std::int64_t{pptl->x} - aptlEyeCenterScreen[1].x;
+  std::int64_t dy1 = std::int64_t{pptl->y} - aptlEyeCenterScreen[1].y;
+  std::int64_t d0 = dx0 * dx0 + dy0 * dy0;
+  std::int64_t d1 = dx1 * dx1 + dy1 * dy1;
   return d0 > d1 ? EYE_RIGHT : EYE_LEFT;
 }
 

@@ -11,6 +11,7 @@
 #include "eyes/layout.h"
 #include "eyes/pupil.h"
 #include "eyes/vessels.h"
+#include "frame/background_capture.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -37,18 +38,7 @@ void ComposeEyes(HWND hwnd, HPS hps) {
     // The caller copies the whole image to the window right afterwards.
     WinValidateRect(hwnd, &rcl, TRUE);
 
-    if (fFrameHidden && (eyeoptions.fTransparent || fArgTransparent)) {
-      // What the screen shows at the window's place is, by now, what lies beneath the eyes.
-      HPS hpsWindow = WinGetPS(hwnd);
-      if (hpsWindow != NULLHANDLE) {
-        POINTL aptl[3] = {{rcl.xLeft, rcl.yBottom}, {rcl.xRight, rcl.yTop}, {0, 0}};
-        GpiBitBlt(hps, hpsWindow, 3, aptl, ROP_SRCCOPY, BBO_IGNORE);
-        WinReleasePS(hpsWindow);
-      }
-    } else {
-      WinFillRect(hps, &rcl, SYSCLR_BACKGROUND);
-    }
-
+    DrawEyesBackground(hwnd, hps, &rcl);
     LayoutEyes(&rcl);
   }
 

@@ -8,7 +8,9 @@
 #include "eyes/blink.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
+#include "frame/background_capture.h"
 #include "frame/hide_show.h"
+#include "frame/keep_on_top.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -80,8 +82,8 @@ BOOL UpdateEyes(HWND hwnd, HPS hps) {
   BOOL fDrew = FALSE;
 
   if (!fImageValid) {
-    // The background is filled with the desktop colour; capturing what lies behind the hidden
-    // eyes is not built yet.
+    // The eyes may have just been hidden for a capture: the rest follows at the next tick.
+    if (CaptureCycle(hwnd)) return TRUE;
     ComposeEyes(hwnd, hpsMemory);
     DrawEyesImage(hwnd, hps);
     fDrew = TRUE;
@@ -101,9 +103,7 @@ BOOL UpdateEyes(HWND hwnd, HPS hps) {
 }
 
 static MRESULT EyesTimer(HWND hwnd) {
-  // Keeping the eyes above other windows is not built yet; without it a tick draws only while
-  // some of the eyes can be seen, as it does when rise-above is off.
-  if (!WinIsWindowShowing(hwnd)) return 0;
+  if (!KeepOnTop(hwnd)) return 0;
 
   HPS hps = WinGetPS(hwnd);
   if (hps == NULLHANDLE) return 0;
@@ -111,7 +111,7 @@ static MRESULT EyesTimer(HWND hwnd) {
   // A press of button 2 that this tick acts on is all the tick does; the poll released hps.
   if (PollButton2(hwnd, hps)) return 0;
 
-  // The windows below the hidden eyes are not watched yet.
+  WatchWindowsBelow(hwnd);
 
   TrackClockSecond();
 

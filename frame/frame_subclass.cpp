@@ -1,30 +1,10 @@
 #include "frame/frame_subclass.h"
 
-#include "app/arguments.h"
 #include "app/globals.h"
-#include "app/settings.h"
 #include "eyes/image.h"
-#include "frame/window_overlaps_eyes.h"
+#include "frame/background_capture.h"
+#include "frame/options_in_force.h"
 #include "platform/window.h"
-
-static BOOL TransparencyInForce() { return eyeoptions.fTransparent || fArgTransparent; }
-static BOOL RiseAboveInForce() { return eyeoptions.fRiseAbove || fArgTop; }
-
-static RECTL EyesScreenRect() {
-  RECTL rcl;
-  WinQueryWindowRect(hwndClient, &rcl);
-  WinMapWindowPoints(hwndClient, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  return rcl;
-}
-
-// A window that covered the hidden, transparent eyes is gone: what lies behind them changed.
-static void OtherWindowDestroyed(HWND hwndDestroyed) {
-  if (!fFrameHidden || !TransparencyInForce()) return;
-  RECTL rclEyes = EyesScreenRect();
-  if (WindowOverlapsEyes(hwndDestroyed, &rclEyes, FALSE)) {
-    InvalidateEyes(hwndClient, FALSE);
-  }
-}
 
 // The eyes' centres on the screen moved with the frame; while the frame is hidden the eyes follow
 // it to where its client area would be.
@@ -42,7 +22,7 @@ static void FrameMoved(HWND hwnd) {
 MRESULT MYFRAMEPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_OTHERWINDOWDESTROYED:
-      OtherWindowDestroyed(HWNDFROMMP(mp1));
+      OtherWindowDestroyed(hwndClient, HWNDFROMMP(mp1));
       break;
 
     case WM_MOVE:

@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "eyes/eyes_window.h"
 #include "eyes/image.h"
+#include "frame/background_capture.h"
+#include "frame/options_in_force.h"
 #include "platform/window.h"
 
 void HideFrame(HWND hwnd) {
@@ -20,7 +22,7 @@ void HideFrame(HWND hwnd) {
   WinShowWindow(hwndFrame, FALSE);
   WinSendMsg(hwndFrame, WM_UPDATEFRAME, MPVOID, MPVOID);
 
-  BOOL fOnTop = eyeoptions.fRiseAbove || fArgTop || eyeoptions.fTransparent || fArgTransparent;
+  BOOL fOnTop = RiseAboveInForce() || TransparencyInForce();
   WinSetWindowPos(hwnd, fOnTop ? HWND_TOP : HWND_BOTTOM, ptl.x, ptl.y, swp.cx, swp.cy,
                   SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
   InvalidateEyes(hwnd, FALSE);
@@ -30,6 +32,8 @@ void ShowFrame(HWND hwnd) {
   fFrameHidden = FALSE;
   InvalidateEyes(hwnd, FALSE);
   WinSetParent(hwnd, hwndFrame, TRUE);
+  // Brought back while the eyes were hidden for a capture, the frame would be empty.
+  EndCaptureCycle(hwnd);
   WinSendMsg(hwndFrame, WM_UPDATEFRAME, MPFROMLONG(FCF_SIZEBORDER), MPVOID);
   // Where the frame was, or where it was moved to while hidden.
   WinSetWindowPos(hwndFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE);

@@ -1,5 +1,7 @@
 #include "platform/controls/frame_tracking.h"
 
+#include <cstdlib>
+
 #include "platform/core/toolkit.h"
 #include "platform/controls/modal_input.h"
 #include "platform/controls/track_rect.h"
@@ -84,6 +86,48 @@ class FrameTracker final : public ModalInput {
   LONG dy_ = 0;
 };
 
+// How far the pointer must move with the button held before a press on the title bar or the
+// border becomes a drag. A click, or a tap on a touchpad (press and release at once), moves nothing.
+constexpr LONG kDragThreshold = 4;
+
+// Waits, with the pointer captured, for the pointer to move past the threshold with the button
+// held (dragged) or for the button to come up first (a click).
+class DragStart final : public ModalInput {
+ public:
+  explicit DragStart(POINTL start) : start_(start), at_(start) {}
+
+  void OnMouse(USHORT msg, POINTL ptl) override {
+    switch (msg) {
+      case WM_MOUSEMOVE:
+        at_ = ptl;
+        if (std::abs(ptl.x - start_.x) >= kDragThreshold || std::abs(ptl.y - start_.y) >= kDragThreshold) {
+          dragged_ = true;
+          End();
+        }
+        break;
+      case WM_BUTTON1UP:
+      case WM_BUTTON2DOWN:
+      case WM_BUTTON3DOWN:
+        End();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnKey(USHORT, char32_t, USHORT vkey) override {
+    if (vkey == VK_ESC) End();
+  }
+
+  bool dragged() const { return dragged_; }
+  POINTL at() const { return at_; }
+
+ private:
+  POINTL start_;
+  POINTL at_;
+  bool dragged_ = false;
+};
+
 }  // namespace
 
 void FillDefaultTrackInfo(HWND hwndFrame, USHORT fs, const FrameMetrics& m, TRACKINFO& info) {
@@ -114,15 +158,24 @@ void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
   const SIZEL minimum{info.ptlMinTrackSize.x, info.ptlMinTrackSize.y};
   const SIZEL maximum{info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y};
   core::SetWindowSizeLimits(hwndFrame, minimum, maximum);
-  if (pptlStart != nullptr && core::BeginWindowManagerTracking(hwndFrame, fs, *pptlStart, 1)) return;
 
   POINTL start{};
   if (pptlStart != nullptr) start = *pptlStart;
   else WinQueryPointerPos(HWND_DESKTOP, &start);
   FrameTracker tracker(hwndFrame, fs, info, start, pptlStart == nullptr);
   WinSetCapture(HWND_DESKTOP, hwndFrame);
+  auto release = [hwndFrame] {
+    if (WinQueryCapture(HWND_DESKTOP) == hwndFrame) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  };
+  if (pptlStart != nullptr) {
+    DragStart drag(start);
+    if (!RunModalInput(drag) || !drag.dragged()) return release();
+    // The frame follows the pointer as far as it has come; the window manager goes on from there.
+    tracker.OnMouse(WM_MOUSEMOVE, drag.at());
+    if (core::BeginWindowManagerTracking(hwndFrame, fs, drag.at(), 1)) return release();
+  }
   RunModalInput(tracker);
-  if (WinQueryCapture(HWND_DESKTOP) == hwndFrame) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  release();
 }
 
 }  // namespace platform::controls

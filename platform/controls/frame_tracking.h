@@ -14,8 +14,9 @@ void FillDefaultTrackInfo(HWND hwndFrame, USHORT fs, const FrameMetrics& metrics
 bool QueryTrackInfo(HWND hwndFrame, USHORT fs, TRACKINFO& info);
 
 // Moves (TF_MOVE) or sizes (TF_ edges) the frame. With pptlStart, the mouse button that was
-// pressed there drags it: the window manager tracks when it can, else the frame follows the
-// pointer until the button is released. Without, the arrow keys move or size it, Enter keeps
+// pressed there drags it once the pointer has moved a few pels with the button held (a click
+// moves nothing): the window manager tracks when it can, else the frame follows the pointer until
+// the button is released. Without, the arrow keys move or size it, Enter keeps
 // and Escape undoes. Returns when tracking is over (or has been handed on).
 void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart);
 

@@ -28,6 +28,13 @@ GINFOSEG* MAKEPGINFOSEG(SEL sel) {
   return layer && sel == kGlobalInfoSelector ? &layer->infoSeg : nullptr;
 }
 
+USHORT DosSleep(ULONG msec) {
+  Layer* layer = RunningLayer();
+  if (!layer) return 1;
+  layer->host().pause(static_cast<std::int64_t>(msec));
+  return 0;
+}
+
 // With one thread, ending the thread ends the process. The layer is ended first, so the host
 // lets go of the display in order.
 void DosExit(USHORT, USHORT usExitCode) {

@@ -61,16 +61,42 @@ void FollowHostStacking(Layer& layer) {
   layer.foreign.prune(stacking);
 }
 
+// A size that the host reports from outside (another client resizing the window, where no window
+// manager enforces the limits) is held within the window's tracking limits, its top-left corner
+// staying where it was put. TRUE when the rectangle had to change.
+bool HeldWithinTrackLimits(Layer& layer, const Window& top, host::Rect& r) {
+  if (top.minimized()) return false;
+  TRACKINFO ti{};
+  SIZEL screen = layer.host().screenSize();
+  ti.rclBoundary = {0, 0, screen.cx, screen.cy};
+  ti.ptlMaxTrackSize = {screen.cx, screen.cy};
+  if (!Send(layer, top.hwnd, WM_QUERYTRACKINFO, MPFROMSHORT(TF_MOVE), &ti)) return false;
+  LONG cx = std::max(std::min(r.cx, ti.ptlMaxTrackSize.x), ti.ptlMinTrackSize.x);
+  LONG cy = std::max(std::min(r.cy, ti.ptlMaxTrackSize.y), ti.ptlMinTrackSize.y);
+  if (cx == r.cx && cy == r.cy) return false;
+  r.y += r.cy - cy;
+  r.cx = cx;
+  r.cy = cy;
+  return true;
+}
+
 }  // namespace
+
+void CancelWindowManagerTracking(Layer& layer) {
+  if (layer.input.windowManagerTracking) layer.host().cancelInteractiveMove(layer.input.windowManagerTracking);
+  layer.input.windowManagerTracking = 0;
+}
 
 void HandleHostEvent(Layer& layer, const host::Event& e) {
   Window* top = layer.windows.topLevelWithSurface(e.surface);
   switch (e.kind) {
     case host::EventKind::ButtonDown:
+      layer.input.windowManagerTracking = 0;  // whatever the window manager did is over
       if (e.button >= 1 && e.button <= 3) layer.input.buttonToggle[e.button - 1] ^= true;
       PostMouse(layer, e, ButtonMessage(e.button, true));
       break;
     case host::EventKind::ButtonUp:
+      if (e.button == 1) CancelWindowManagerTracking(layer);
       PostMouse(layer, e, ButtonMessage(e.button, false));
       break;
     case host::EventKind::Motion:
@@ -88,9 +114,16 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
     case host::EventKind::CloseRequested:
       if (top) Post(layer, top->hwnd, WM_CLOSE, nullptr, nullptr);
       break;
-    case host::EventKind::Configured:
-      if (top) SetPosition(layer, {top->hwnd, HWND_TOP, e.rect.x, e.rect.y, e.rect.cx, e.rect.cy, SWP_MOVE | SWP_SIZE, true});
+    case host::EventKind::Configured: {
+      if (!top) break;
+      host::Rect r = e.rect;
+      const bool held = HeldWithinTrackLimits(layer, *top, r);
+      const HWND hwnd = top->hwnd;
+      const host::SurfaceId surface = top->surface;
+      SetPosition(layer, {hwnd, HWND_TOP, r.x, r.y, r.cx, r.cy, SWP_MOVE | SWP_SIZE, true});
+      if (held && layer.windows.findOwn(hwnd)) layer.host().setRect(surface, r);
       break;
+    }
     case host::EventKind::Minimized:
       if (top && !top->minimized()) SetPosition(layer, {top->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE, true});
       break;

@@ -8,7 +8,9 @@
 // - Key: WM_CHAR to the focus window (the active window when nothing has the focus).
 // - Exposed: that part of the top-level window (and its children) is invalidated.
 // - CloseRequested: WM_CLOSE posted to the top-level window.
-// - Configured: the window is moved and sized as by WinSetWindowPos, without asking the host.
+// - Configured: the window is moved and sized as by WinSetWindowPos, without asking the host;
+//   a size outside the window's tracking limits (WM_QUERYTRACKINFO) is held within them, the
+//   top-left corner staying put, and the host is told the size that holds.
 // - Minimized / Restored: as SWP_MINIMIZE / SWP_RESTORE, without asking the host.
 // - Activated: an invisible top-level window gets WM_QUERYFOCUSCHAIN (the user picked it, for
 //   instance in the task bar, and it decides what that means); a visible one is activated
@@ -21,6 +23,9 @@
 // - Quit: WM_SAVEAPPLICATION posted to every top-level frame window, then WM_QUIT, so the program
 //   saves its settings and its message loop ends. When the display itself went away, the layer
 //   remembers it for WinQueryDesktopLost.
+// - ButtonUp of button 1 after the window manager was asked to move or size a window (so it
+//   never took the pointer): that move is called off, so the window does not go on following
+//   the pointer with no button held.
 #pragma once
 
 #include "platform/core/layer_instance.h"
@@ -30,5 +35,7 @@ namespace platform::core {
 void HandleHostEvent(Layer& layer, const host::Event& event);
 // Handles every event the host has ready, without waiting.
 void PumpHostEvents(Layer& layer);
+// Calls off a move or size that the window manager was asked for and has not taken over.
+void CancelWindowManagerTracking(Layer& layer);
 
 }  // namespace platform::core

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/host/host.h"
 #include "platform/types.h"
 
 namespace platform::core {
@@ -13,6 +14,9 @@ struct InputState {
   HWND focus = NULLHANDLE;
   HWND capture = NULLHANDLE;
   std::array<bool, 3> buttonToggle{};  // flips on each press seen, for WinGetKeyState's bit 0
+  // The surface that a window manager was asked to move or size with button 1 held; a release
+  // of the button that reaches us means it never took over, and its move is called off.
+  host::SurfaceId windowManagerTracking = 0;
 
   void forgetWindow(HWND hwnd) {
     if (active == hwnd) active = NULLHANDLE;

@@ -19,6 +19,13 @@ void GiveSurface(Layer& layer, Window& w) {
   POINTL o = layer.windows.screenOrigin(w);
   w.surface = layer.host().createSurface({o.x, o.y, w.cx, w.cy});
   layer.host().setTitle(w.surface, w.text);
+  // Only frames are windows a user switches to. Any other window on the desktop (the client of
+  // a hidden frame, say) is no task-bar entry of its own, and showing or raising it leaves the
+  // keyboard where the user has it.
+  if (w.windowClass->name != WC_FRAME) {
+    layer.host().setTaskbarEntry(w.surface, false, "");
+    layer.host().setFocusOnShow(w.surface, false);
+  }
   if (w.visible()) layer.host().setVisible(w.surface, true);
   if (w.minimized()) layer.host().setMinimized(w.surface, true);
 }

@@ -1,5 +1,7 @@
 #include "platform/core/window_ps.h"
 
+#include <algorithm>
+
 #include "platform/core/visibility.h"
 
 namespace platform::core {
@@ -28,6 +30,36 @@ gpi::WindowTarget MakeWindowTarget(Layer& layer, HWND hwnd, bool forPaint) {
     RECTL r = Intersection(changed, t->rect());
     if (!IsEmpty(r)) now->host().present(t->surface, ToHostRect(r));
   };
+  if (!forPaint) {
+    // The window as it is at each drawing: a space got while the window was hidden draws once it
+    // shows, and one whose window was sized never draws on the old pixels.
+    target.refresh = [hwnd](gpi::WindowTarget& now) {
+      Layer* layer = RunningLayer();
+      Window* at = layer ? layer->windows.findOwn(hwnd) : nullptr;
+      if (!at) {
+        bool changed = now.pixels.data != nullptr;
+        now.pixels = {};
+        now.visible.clear();
+        return changed;
+      }
+      Window* top = nullptr;
+      std::vector<RECTL> visible = VisibleOnSurface(*layer, *at, top).rects();
+      host::PixelBuffer pixels = top && top->surface ? layer->host().pixels(top->surface) : host::PixelBuffer{};
+      POINTL origin = OriginOnSurface(*layer, *at);
+      bool same = pixels.data == now.pixels.data && pixels.width == now.pixels.width &&
+                  pixels.height == now.pixels.height && origin.x == now.origin.x && origin.y == now.origin.y &&
+                  std::equal(visible.begin(), visible.end(), now.visible.begin(), now.visible.end(),
+                             [](const RECTL& a, const RECTL& b) {
+                               return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight &&
+                                      a.yTop == b.yTop;
+                             });
+      if (same) return false;
+      now.pixels = pixels;
+      now.origin = origin;
+      now.visible = std::move(visible);
+      return true;
+    };
+  }
   target.readScreen = [hwnd](const RECTL& windowRect, const host::PixelBuffer& out) {
     Layer* now = RunningLayer();
     Window* at = now ? now->windows.findOwn(hwnd) : nullptr;

@@ -207,6 +207,7 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG cPoints, const POINTL* aptlPoi
   if (cPoints == 4 && (std::int64_t{aptlPoints[3].x} - from.x != std::int64_t{high.x} - low.x ||
                        std::int64_t{aptlPoints[3].y} - from.y != std::int64_t{high.y} - low.y))
     return GPI_ERROR;
+  DrawingScope scope(*target);
   platform::gpi::Canvas& canvas = target->canvas();
   if (!canvas.attached()) return GPI_OK;  // no pels to copy onto, as for any drawing
 
@@ -225,7 +226,6 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG cPoints, const POINTL* aptlPoi
   const RECTL sourceRect{clamp(x0 + dx), clamp(y0 + dy), clamp(x1 + dx), clamp(y1 + dy)};
   const POINTL targetPoint{static_cast<LONG>(x0), static_cast<LONG>(y0)};
 
-  DrawingScope scope(*target);
   if (const platform::gpi::WindowTarget* window = source->windowTarget()) {
     // A window's space reads what the screen shows there.
     if (!window->readScreen) return GPI_ERROR;

@@ -64,6 +64,13 @@ bool PresentationSpace::setLineType(LONG lineType) {
   return true;
 }
 
+void PresentationSpace::beginDrawing() {
+  if (target_ && target_->refresh && target_->refresh(*target_)) {
+    canvas_.attach(target_->pixels, target_->origin, target_->visible);
+  }
+  canvas_.resetTouched();
+}
+
 void PresentationSpace::endDrawing() {
   if (target_ && target_->onChanged && canvas_.anyTouched()) target_->onChanged(canvas_.touched());
 }

@@ -59,7 +59,7 @@ class PresentationSpace {
   bool setClipPath(LONG id, LONG options);
 
   // Call around every drawing operation: a window's space reports what it touched.
-  void beginDrawing() { canvas_.resetTouched(); }
+  void beginDrawing();
   void endDrawing();
 
  private:

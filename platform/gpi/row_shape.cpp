@@ -7,28 +7,36 @@ namespace platform::gpi {
 
 namespace {
 
-// The largest dx in 0..a with dx^2 b^2 <= a^2 (b^2 - dy^2), counted in Wide, which must hold a^2 b^2.
+// The largest dx in 0..a with (2dx)^2 B^2 <= A^2 (B^2 - (2dy)^2), where A = 2a + 1 and B = 2b + 1,
+// counted in Wide, which must hold A^2 B^2.
 template <typename Wide>
 std::int64_t HalfWidthIn(std::int64_t a, std::int64_t b, std::int64_t dy) {
-  const Wide limit = Wide(a) * a * (Wide(b) * b - Wide(dy) * dy);
-  const Wide b2 = Wide(b) * b;
+  const Wide A2 = Wide(2 * a + 1) * (2 * a + 1);
+  const Wide B2 = Wide(2 * b + 1) * (2 * b + 1);
+  const Wide limit = A2 * (B2 - Wide(2 * dy) * (2 * dy));
+  auto inside = [&](std::int64_t dx) { return Wide(2 * dx) * (2 * dx) * B2 <= limit; };
   // The square root gives the answer or a neighbour of it; exact arithmetic settles it.
-  std::int64_t dx = static_cast<std::int64_t>(
-      static_cast<double>(a) * std::sqrt(static_cast<double>(b * b - dy * dy)) / static_cast<double>(b));
+  const double ra = static_cast<double>(a) + 0.5;
+  const double rb = static_cast<double>(b) + 0.5;
+  const double ry = static_cast<double>(dy);
+  std::int64_t dx = static_cast<std::int64_t>(ra * std::sqrt(std::max(0.0, rb * rb - ry * ry)) / rb);
   dx = std::clamp<std::int64_t>(dx, 0, a);
-  while (dx > 0 && Wide(dx) * dx * b2 > limit) --dx;
-  while (dx < a && Wide(dx + 1) * (dx + 1) * b2 <= limit) ++dx;
+  while (dx > 0 && !inside(dx)) --dx;
+  while (dx < a && inside(dx + 1)) ++dx;
   return dx;
 }
 
 }  // namespace
 
+// Measured from pel centres, an ellipse through the centres of its extreme pels meets each of
+// them alone: one pel sticks out at the top, bottom, left and right. Taking the radii to the
+// outer edges of those pels (half a pel more) rounds the ends off, within the same bounds.
 std::int64_t EllipseHalfWidth(std::int64_t a, std::int64_t b, std::int64_t dy) {
   if (dy < 0) dy = -dy;
   if (dy > b) return -1;
   if (b == 0) return a;
   if (a == 0) return 0;
-  if (a <= (1 << 15) && b <= (1 << 15)) return HalfWidthIn<std::int64_t>(a, b, dy);
+  if (a <= (1 << 14) && b <= (1 << 14)) return HalfWidthIn<std::int64_t>(a, b, dy);
   return HalfWidthIn<__int128>(a, b, dy);
 }
 

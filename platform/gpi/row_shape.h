@@ -12,7 +12,7 @@ namespace platform::gpi {
 // Coordinates beyond this distance from the origin lie outside every surface.
 inline constexpr std::int64_t kCoordinateLimit = 1 << 20;
 
-// The largest dx with (dx/a)^2 + (dy/b)^2 <= 1, for |dy| <= b; radii are >= 0.
+// The largest dx <= a with (dx/(a + 1/2))^2 + (dy/(b + 1/2))^2 <= 1, for |dy| <= b; radii are >= 0.
 std::int64_t EllipseHalfWidth(std::int64_t a, std::int64_t b, std::int64_t dy);
 
 class RowShape {

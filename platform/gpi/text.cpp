@@ -75,10 +75,10 @@ BOOL DrawText(HPS hps, std::string_view text, const RECTL& rect, LONG color, USH
   PresentationSpace* space = Graphics().spaces.find(hps);
   if (!space) return FALSE;
   Font& font = Graphics().font();
+  DrawingScope scope(*space);
   Canvas& canvas = space->canvas();
   if (!canvas.attached() || !font.usable() || text.empty()) return TRUE;
 
-  DrawingScope scope(*space);
   const RECTL box = PlaceText(text, rect, flags);
   ShownText shown;
   Show(text, flags, shown);

@@ -21,6 +21,10 @@ struct WindowTarget {
   // Reads what the screen shows at a rectangle of the window (window coordinates) into out,
   // whose size is the rectangle's; false when nothing could be read.
   std::function<bool(const RECTL& windowRect, const host::PixelBuffer& out)> readScreen;
+  // Brings pixels, origin and visible up to date before a drawing operation, for a space that
+  // outlives changes of its window (shown, hidden, moved or sized while the space is held); true
+  // when anything changed. Empty for a space that cannot see such changes (a paint's).
+  std::function<bool(WindowTarget& target)> refresh;
 };
 
 // A presentation space over the target, in pels with the window's lower-left corner as (0, 0).

@@ -64,6 +64,7 @@ class BlinkTest : public ProgramTest {
       for (int eye = 0; eye < 2; eye++) {
         bool closed = ColorAt(eye) != kWhite;
         if (closed && !closed_[eye]) closings.push_back({p.ms, eye});
+        if (!closed && closed_[eye]) openings.push_back({p.ms, eye});
         closed_[eye] = closed;
       }
     };
@@ -98,6 +99,7 @@ class BlinkTest : public ProgramTest {
   }
 
   std::vector<Closing> closings;
+  std::vector<Closing> openings;
 
  private:
   SurfaceId surface_ = 0;
@@ -245,6 +247,61 @@ TEST_F(BlinkTest, PressBetweenARepaintAndTheNextTickIsDropped) {
   EXPECT_EQ(host().presents[0].rect.cy, whole.cy);
   EXPECT_TRUE(closings.empty());
 }
+
+// Each frame of a blink or a wink stays on the screen for its time, in the clock of the window
+// system: the lids close a third at a time from the top, the shut eyes stay, and then they open.
+struct FrameTimes {
+  const char* name;
+  BYTE bBlinkSeconds;  // 0: pressed with button 2
+  BOOL fWink;
+};
+
+class FrameTimesTest : public BlinkTest, public testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(FrameTimesTest, EachFrameStaysOnTheScreenForItsTime) {
+  const FrameTimes& c = GetParam();
+  StartWith(c.bBlinkSeconds, c.fWink);
+  host().presents.clear();
+  if (c.bBlinkSeconds == 0) {
+    screen().press(2);
+    screen().release(2);
+    RunUntilIdle();
+  } else {
+    for (int tick = 0; tick < 4 * 70 && closings.empty(); tick++) RunTicks(1);
+  }
+  ASSERT_FALSE(closings.empty()) << "no blink";
+  ASSERT_FALSE(openings.empty()) << "the eyes did not open again";
+  const int eye = closings[0].eye;
+  // The presents of the animation, grouped by the time they came at.
+  std::vector<std::int64_t> times;
+  std::vector<LONG> bottoms;
+  for (const Presented& p : host().presents) {
+    if (p.ms < closings[0].ms) continue;
+    if (times.empty() || p.ms != times.back()) {
+      times.push_back(p.ms);
+      bottoms.push_back(p.rect.y);
+    }
+  }
+  ASSERT_GE(times.size(), 4u);
+  EXPECT_GT(bottoms[0], bottoms[1]) << "the lids close from the top";
+  EXPECT_GT(bottoms[1], bottoms[2]);
+  EXPECT_GE(times[1] - times[0], 40);
+  EXPECT_GE(times[2] - times[1], 40);
+  EXPECT_GE(times[3] - times[2], 60) << "the shut eyes must stay long enough to be seen";
+  EXPECT_EQ(openings[0].eye, eye);
+  EXPECT_EQ(openings[0].ms, times[3]);
+
+  // The eyes go on following the pointer afterwards.
+  const POINTL before = aptlPupil[eye];
+  screen().movePointer({aptlEyeCenterScreen[eye].x - 200, aptlEyeCenterScreen[eye].y - 100});
+  RunTicks(2);
+  EXPECT_NE(aptlPupil[eye].x, before.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlinkTest, FrameTimesTest,
+                         testing::Values(FrameTimes{"PressedBlink", 0, FALSE}, FrameTimes{"PressedWink", 0, TRUE},
+                                         FrameTimes{"TimedBlink", 10, FALSE}),
+                         [](const testing::TestParamInfo<FrameTimes>& info) { return std::string(info.param.name); });
 
 // The wink closes the eye whose centre is nearer the pointer, the left one on a tie, and leaves the
 // other eye on the screen as it was.

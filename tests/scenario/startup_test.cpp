@@ -50,7 +50,8 @@ TEST_F(StartUpTest, StoredMinimizedStateStartsAtTheIconPositionAndRestoresToTheS
 }
 
 // The screen is 640 x 480. A rectangle that shares no pel with it falls back to the default place;
-// one that shows at least partly is kept.
+// one that shows at least partly is kept, its size held within the tracking limits (44 to 320
+// wide, 30 to 240 high) from its top-left corner and its top brought down onto the screen.
 struct StoredPlacementCase {
   const char* name;
   RECTL stored;
@@ -77,8 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredPlacementCase{"LeftOfTheScreen", {-400, 100, -200, 200}, kDefault},
                     StoredPlacementCase{"BelowTheScreen", {100, -300, 300, -100}, kDefault},
                     StoredPlacementCase{"TouchingTheRightEdgeOnly", {640, 100, 840, 200}, kDefault},
-                    StoredPlacementCase{"NoWidth", {100, 100, 100, 200}, kDefault}),
+                    StoredPlacementCase{"NoWidth", {100, 100, 100, 200}, kDefault},
+                    StoredPlacementCase{"Largest", {0, 0, 32767, 32767}, {0, 240, 320, 480}},
+                    StoredPlacementCase{"TitleBarAboveTheTop", {100, 100, 2100, 2100}, {100, 240, 420, 480}},
+                    StoredPlacementCase{"TallerThanTheLimit", {100, 0, 200, 470}, {100, 230, 200, 470}},
+                    StoredPlacementCase{"SmallerThanTheLimits", {100, 100, 110, 105}, {100, 75, 144, 105}},
+                    StoredPlacementCase{"LargeButOffTheScreenOnceHeld", {-32000, 0, 32000, 200}, kDefault}),
     [](const testing::TestParamInfo<StoredPlacementCase>& info) { return std::string(info.param.name); });
+
+// Without a window manager any client may size the window; the frame holds to its limits.
+TEST_F(StartUpTest, SizeForcedFromOutsideIsHeldWithinTheLimits) {
+  Start();
+  const SurfaceId surface = SurfaceOf(hwndFrame);
+  screen().configure(surface, {10, 10, 5000, 900});
+  RunUntilIdle();
+  ExpectRect(ScreenRect(hwndFrame), {10, 670, 330, 910});
+  const Rect shown = screen().surfaceState(surface)->rect;
+  EXPECT_EQ(shown.cx, 320);
+  EXPECT_EQ(shown.cy, 240);
+  screen().configure(surface, {10, 10, 5, 5});
+  RunUntilIdle();
+  ExpectRect(ScreenRect(hwndFrame), {10, -15, 54, 15});
+}
 
 TEST_F(StartUpTest, OffScreenMinimizedPlacementKeepsItsStateAndIconPosition) {
   StoreWindowInfo({{1700, 100, 1900, 200}, 16, 24, WS_MINIMIZED});

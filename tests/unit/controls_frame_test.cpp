@@ -475,6 +475,40 @@ TEST_F(StdFrame, DraggingTheTitleBarMovesTheFrame) {
   EXPECT_EQ(swp.cy, 140);
 }
 
+// A press on the title bar or the border drags only once the pointer has moved a few pels with the
+// button held: a click, or a tap, leaves the frame where it is however the pointer moves after.
+TEST_F(StdFrame, APressDragsOnlyPastTheThreshold) {
+  Create();
+  Show(200, 150, 200, 140);
+  const POINTL title = Centre(ScreenRect(WinWindowFromID(frame_, FID_TITLEBAR)));
+  const POINTL border{200 + 199, 150 + 70};
+  struct Case {
+    const char* name;
+    POINTL grab;
+    std::vector<POINTL> held;  // pointer moves with the button down, from the grab
+    LONG x, cx;                // expected
+  } cases[] = {
+      {"tap on the title", title, {}, 200, 200},
+      {"wiggle on the title", title, {{2, 1}, {-3, 0}}, 200, 200},
+      {"drag of the title", title, {{5, 0}, {25, 0}}, 225, 200},
+      {"tap on the border", border, {}, 200, 200},
+      {"drag of the border", border, {{4, 0}, {30, 0}}, 200, 230},
+  };
+  for (const Case& c : cases) {
+    WinSetWindowPos(frame_, NULLHANDLE, 200, 150, 200, 140, SWP_MOVE | SWP_SIZE);
+    RunUntilIdle(hab_);
+    std::vector<Step> steps{At(c.grab), Down()};
+    for (POINTL d : c.held) steps.push_back(At({c.grab.x + d.x, c.grab.y + d.y}));
+    steps.push_back(Up());
+    steps.push_back(At({c.grab.x + 80, c.grab.y - 60}));
+    Play(steps);
+    const SWP swp = Pos();
+    EXPECT_EQ(swp.x, c.x) << c.name;
+    EXPECT_EQ(swp.y, 150) << c.name;
+    EXPECT_EQ(swp.cx, c.cx) << c.name;
+  }
+}
+
 // Dragging the border: where it is grabbed, how far it is dragged, and the frame afterwards.
 struct SizeCase {
   const char* name;

@@ -185,4 +185,28 @@ TEST_F(PaintTest, PaintingLandsOnTheScreenInsideTheUpdateRegionAndOutsideClipped
   EXPECT_NE(host->screenPixel(110, 110), kRed);  // the child's place
 }
 
+TEST_F(PaintTest, AHeldPresentationSpaceDrawsWhereItsWindowIsNow) {
+  constexpr std::uint32_t kRed = 0xFFFF0000;
+  RECTL all{0, 0, 100, 100};
+  // Got while the window was hidden, used after it was shown: it draws.
+  HWND w = TopLevel(100, 100, 100, 100, 0);
+  Drain();
+  HPS hps = WinGetPS(w);
+  WinShowWindow(w, TRUE);
+  WinFillRect(hps, &all, CLR_RED);
+  EXPECT_EQ(host->screenPixel(150, 150), kRed);
+
+  // Its window moved and was made larger: it draws at the new place, over the new size.
+  WinSetWindowPos(w, NULLHANDLE, 300, 200, 200, 150, SWP_MOVE | SWP_SIZE);
+  RECTL larger{0, 0, 200, 150};
+  WinFillRect(hps, &larger, CLR_BLUE);
+  EXPECT_NE(host->screenPixel(490, 340), kRed);
+  EXPECT_EQ(host->screenPixel(490, 340), host->screenPixel(310, 210));
+
+  // Its window was destroyed: it draws nowhere.
+  WinDestroyWindow(w);
+  WinFillRect(hps, &all, CLR_RED);
+  WinReleasePS(hps);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "eyes/blink.h"
 #include "eyes/eyelid.h"
 #include "eyes/layout.h"
 #include "eyes/pupil.h"
@@ -275,5 +276,31 @@ TEST(BloodVessels, EndsArePulledToTheEyeball) {
   EXPECT_EQ(aptl[1][3], (POINTL{53, 50}));  // inside: as computed
   EXPECT_EQ(aptl[2][5], (POINTL{89, 46}));  // y values are never changed
 }
+
+// ---- The winking eye ---------------------------------------------------------------------------
+
+struct WinkChoice {
+  POINTL left, right;  // eye centres on the screen
+  POINTL pointer;
+  USHORT eye;
+};
+
+class WinkingEye : public testing::TestWithParam<WinkChoice> {};
+
+TEST_P(WinkingEye, NearerEyeLeftOnATie) {
+  aptlEyeCenterScreen[0] = GetParam().left;
+  aptlEyeCenterScreen[1] = GetParam().right;
+  EXPECT_EQ(ChooseWinkingEye(&GetParam().pointer), GetParam().eye);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinkingEye,
+    testing::Values(WinkChoice{{100, 100}, {200, 100}, {120, 0}, EYE_LEFT},
+                    WinkChoice{{100, 100}, {200, 100}, {180, 300}, EYE_RIGHT},
+                    WinkChoice{{100, 100}, {200, 100}, {150, 40}, EYE_LEFT},  // as far from both
+                    // Eyes far off the screen: squares past 32 bits still pick the nearer eye.
+                    WinkChoice{{-60000, 0}, {-50000, 0}, {0, 0}, EYE_RIGHT},
+                    WinkChoice{{-2000000000, 0}, {-1999999000, 0}, {600, 400}, EYE_RIGHT},
+                    WinkChoice{{0, -1500000000}, {100, -1500000000}, {10, 479}, EYE_LEFT}));
 
 }  // namespace

@@ -22,11 +22,14 @@ TEST_P(HalfWidth, IsTheWidestRunInsideTheEllipse) {
   for (std::int64_t dy = 0; dy <= b; dy += step) {
     const std::int64_t dx = EllipseHalfWidth(a, b, dy);
     ASSERT_GE(dx, 0) << dy;
-    // (dx/a)^2 + (dy/b)^2 <= 1, and not so for dx + 1.
-    const Wide limit = Wide(a) * a * (Wide(b) * b - Wide(dy) * dy);
-    EXPECT_LE(Wide(dx) * dx * b * b, limit) << dy;
+    // (dx/(a + 1/2))^2 + (dy/(b + 1/2))^2 <= 1, and not so for dx + 1, in whole numbers.
+    const Wide A2 = Wide(2 * a + 1) * (2 * a + 1);
+    const Wide B2 = Wide(2 * b + 1) * (2 * b + 1);
+    const Wide limit = A2 * (B2 - Wide(2 * dy) * (2 * dy));
+    EXPECT_LE(Wide(2 * dx) * (2 * dx) * B2, limit) << dy;
+    EXPECT_LE(dx, a);
     if (dx < a) {
-      EXPECT_GT(Wide(dx + 1) * (dx + 1) * b * b, limit) << dy;
+      EXPECT_GT(Wide(2 * dx + 2) * (2 * dx + 2) * B2, limit) << dy;
     }
     EXPECT_EQ(EllipseHalfWidth(a, b, -dy), dx);
   }
@@ -39,6 +42,21 @@ INSTANTIATE_TEST_SUITE_P(Gpi, HalfWidth,
                                            Radii{160, 222}, Radii{765, 765}, Radii{32768, 32768},
                                            Radii{40000, 30000}, Radii{1 << 22, 3}, Radii{3, 1 << 22}));
 
+// No pel sticks out alone at the ends of an ellipse's axes: the rows next to the widest reach
+// as far, and the top and bottom rows hold more than one pel.
+class EllipseEnds : public ::testing::TestWithParam<Radii> {};
+
+TEST_P(EllipseEnds, HaveNoSinglePelSpikes) {
+  const auto [a, b] = GetParam();
+  EXPECT_EQ(EllipseHalfWidth(a, b, 1), a);
+  EXPECT_GE(EllipseHalfWidth(a, b, b), 1);
+  EXPECT_LT(EllipseHalfWidth(a, b, b), EllipseHalfWidth(a, b, b - 1)) << "the ends are still round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gpi, EllipseEnds,
+                         ::testing::Values(Radii{4, 4}, Radii{35, 22}, Radii{70, 45}, Radii{150, 195},
+                                           Radii{300, 200}, Radii{765, 765}));
+
 TEST(RowShapes, RoundedBoxCornersAreQuarterEllipses) {
   // A 41 x 21 box with corners 20 wide and 10 high: radii 10 and 5.
   const RowShape box = RowShape::Box({0, 0}, {40, 20}, 20, 10);
@@ -46,12 +64,15 @@ TEST(RowShapes, RoundedBoxCornersAreQuarterEllipses) {
   ASSERT_TRUE(box.row(10, x0, x1));  // middle rows are whole
   EXPECT_EQ(x0, 0);
   EXPECT_EQ(x1, 40);
-  ASSERT_TRUE(box.row(20, x0, x1));  // the top row is pulled in by the corner radius
-  EXPECT_EQ(x0, 10);
-  EXPECT_EQ(x1, 30);
+  ASSERT_TRUE(box.row(20, x0, x1));  // the top row is pulled in by the rounded corners
+  EXPECT_EQ(x0, 6);
+  EXPECT_EQ(x1, 34);
   ASSERT_TRUE(box.row(0, x0, x1));
-  EXPECT_EQ(x0, 10);
-  EXPECT_EQ(x1, 30);
+  EXPECT_EQ(x0, 6);
+  EXPECT_EQ(x1, 34);
+  ASSERT_TRUE(box.row(15, x0, x1));  // the first row of the corners is whole
+  EXPECT_EQ(x0, 0);
+  EXPECT_EQ(x1, 40);
   EXPECT_FALSE(box.row(21, x0, x1));
   // Corners larger than the box are limited to half of it.
   const RowShape small = RowShape::Box({0, 0}, {4, 4}, 100, 100);

@@ -198,15 +198,17 @@ class X11HostTest : public testing::Test {
     return s;
   }
 
-  // Our X window, found as another application would: by its class.
-  Window ourWindow() {
+  // Our X window, found as another application would: by its class (and title, when given).
+  Window ourWindow(const char* title = nullptr) {
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     Window found = None;
     std::function<void(Window)> search = [&](Window w) {
       XClassHint hint{};
       if (XGetClassHint(other_, w, &hint)) {
-        if (std::string(hint.res_name) == "glinter" && std::string(hint.res_class) == "Glinter") found = w;
+        if (std::string(hint.res_name) == "glinter" && std::string(hint.res_class) == "Glinter" && titled(w, title)) {
+          found = w;
+        }
         XFree(hint.res_name);
         XFree(hint.res_class);
       }
@@ -224,10 +226,26 @@ class X11HostTest : public testing::Test {
     return found;
   }
 
+  bool titled(Window w, const char* title) {
+    if (!title) return true;
+    char* name = nullptr;
+    const bool same = XFetchName(other_, w, &name) && name && std::string(name) == title;
+    if (name) XFree(name);
+    return same;
+  }
+
+  // Another client sees the host's requests only once the server has carried them out: the
+  // host sends them without waiting, and a round trip on another connection does not wait for
+  // them. A pause of no time waits for the server on the host's own connection.
+  void serverCaughtUp() {
+    host_->pause(0);
+    XSync(other_, False);
+  }
+
   // What the screen shows at an X position, as another client sees it once the host's requests
-  // have been carried out (the host's pointer query is a round trip on its connection).
+  // have been carried out.
   unsigned long screenPixel(int x, int y) {
-    host_->pointer();
+    serverCaughtUp();
     XImage* image = XGetImage(other_, DefaultRootWindow(other_), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return ~0ul;
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
@@ -547,10 +565,10 @@ TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {
 
   host_->setTitle(s, "Glinter");
   host_->setTaskbarEntry(s, false, "Glinter");
-  XSync(other_, False);
+  serverCaughtUp();
   host_->setVisible(s, false);
   host_->setVisible(s, true);  // unmanaged: the state property is ours to write
-  XSync(other_, False);
+  serverCaughtUp();
   const auto state = longs(w, "_NET_WM_STATE");
   EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False)), state.end());
 
@@ -661,6 +679,91 @@ TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
   cancel.xclient.data.l[2] = 11;
   XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &cancel);
   XSync(other_, False);
+}
+
+// The program's frame hidden with only its client on the desktop: the frame keeps its task-bar
+// entry, the client is none and does not take the keyboard, and picking the entry is reported
+// once; a window the program keeps hidden goes back to the task bar.
+TEST_F(X11HostTest, WithOpenboxAHiddenListedWindowStaysInTheTaskBar) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const Window theirs = foreignWindow(400, 0, 100, 100);
+  const SurfaceId frame = host_->createSurface({100, 100, 60, 40});
+  host_->setTitle(frame, "Glinter");
+  host_->setTaskbarEntry(frame, true, "Glinter");
+  host_->setVisible(frame, true);
+  const SurfaceId eyes = host_->createSurface({110, 100, 40, 30});
+  host_->setTitle(eyes, "eyes");
+  host_->setTaskbarEntry(eyes, false, "");
+  host_->setFocusOnShow(eyes, false);
+  host_->setKeepAbove(eyes, true);
+  settle();
+  const Window frameWindow = ourWindow("Glinter");
+  ASSERT_NE(frameWindow, None);
+  auto has = [&](Window w, const char* property, const char* atom) {
+    const auto items = longs(w, property);
+    return std::find(items.begin(), items.end(), XInternAtom(other_, atom, False)) != items.end();
+  };
+  auto iconic = [&] {
+    const auto state = longs(frameWindow, "WM_STATE");
+    return !state.empty() && state[0] == IconicState;
+  };
+  auto activeWindow = [&] {
+    const auto active = longs(DefaultRootWindow(other_), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? None : active[0];
+  };
+
+  // The user works in another application while the frame goes and the eyes come.
+  XSetInputFocus(other_, theirs, RevertToPointerRoot, CurrentTime);
+  host_->setVisible(frame, false);
+  host_->setVisible(eyes, true);
+  host_->raise(eyes);
+  const auto hidden = settle();
+  for (const Event& e : hidden) EXPECT_NE(e.kind, EventKind::Minimized) << "hiding is no minimizing";
+  EXPECT_TRUE(iconic());
+  const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+  EXPECT_NE(std::find(clients.begin(), clients.end(), frameWindow), clients.end()) << "the entry went";
+  const Window eyesWindow = ourWindow("eyes");
+  ASSERT_NE(eyesWindow, None);
+  EXPECT_TRUE(has(eyesWindow, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_TRUE(has(eyesWindow, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+  EXPECT_NE(activeWindow(), eyesWindow) << "showing the eyes took the focus";
+  EXPECT_EQ(activeWindow(), theirs);
+
+  // A pager picks the entry, and the program answers by showing the frame: one activation.
+  auto pick = [&] {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = frameWindow;
+    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2;
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+  };
+  pick();
+  const auto picked = waitFor(EventKind::Activated);
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->surface, frame);
+  host_->setVisible(frame, true);
+  host_->setKeepAbove(eyes, false);
+  const auto shown = settle();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Event& e) { return e.kind == EventKind::Activated; }), 0);
+  EXPECT_FALSE(iconic());
+  EXPECT_FALSE(has(eyesWindow, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+
+  // Picked while the program keeps it hidden, it goes back to the task bar.
+  host_->setVisible(frame, false);
+  settle();
+  pick();
+  EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == frame; }));
+  bool backInTheTaskBar = false;
+  for (int i = 0; i < 20 && !backInTheTaskBar; ++i) {
+    settle();
+    backInTheTaskBar = iconic();
+  }
+  EXPECT_TRUE(backInTheTaskBar);
 }
 
 // ---- The end of a session from outside.
@@ -795,4 +898,59 @@ TEST(X11KeyTranslation, KeysBecomeVirtualKeysOrCharacters) {
 }
 
 }  // namespace
+// The hidden eyes, hidden for a moment to read what lies behind them and shown again: the window
+// manager goes on managing them as they were, the read shows the window behind, and they come
+// back with their next pels.
+TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBeingManagedAgain) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const Window theirs = foreignWindow(0, 0, 300, 300, 0xFF0000);
+  settle();
+  // Whatever the window manager made of it, this is what lies behind the eyes.
+  const unsigned long behind = screenPixel(110, 160) & 0xFFFFFF;
+  ASSERT_NE(behind, 0x0000FFu);
+  const SurfaceId eyes = host_->createSurface({100, 300, 40, 30});  // X: (100, 150) on 480 rows
+  host_->setTaskbarEntry(eyes, false, "");
+  host_->setFocusOnShow(eyes, false);
+  host_->setVisible(eyes, true);
+  host_->raise(eyes);
+  settle();
+  const Window eyesWindow = ourWindow();
+  ASSERT_NE(eyesWindow, None);
+  PixelBuffer own = host_->pixels(eyes);
+  for (int y = 0; y < own.height; ++y)
+    for (int x = 0; x < own.width; ++x) own.data[y * own.stride / 4 + x] = 0xFF0000FF;
+  host_->present(eyes, {0, 0, 40, 30});
+  serverCaughtUp();
+  ASSERT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
+  const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+
+  host_->setVisible(eyes, false);
+  const auto hidden = settle();
+  for (const Event& e : hidden) EXPECT_NE(e.kind, EventKind::Exposed) << "a repaint was asked for";
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(other_, eyesWindow, &attributes));
+  EXPECT_EQ(attributes.map_state, IsViewable) << "withdrawn: the window manager would take it in anew";
+  EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
+  EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, behind) << "the screen shows what lies behind";
+  for (const StackEntry& e : host_->stacking()) {
+    if (e.ours) {
+      EXPECT_FALSE(e.visible) << "the stacking reports it as shown";
+    }
+  }
+
+  // Shown again: until its next pels the screen still shows what lies behind, for the read.
+  host_->setVisible(eyes, true);
+  std::vector<std::uint32_t> read(40 * 30);
+  ASSERT_TRUE(host_->readScreen({100, 300, 40, 30}, {read.data(), 40, 30, 160}));
+  EXPECT_EQ(read[0] & 0xFFFFFF, behind);
+  host_->present(eyes, {0, 0, 40, 30});
+  const auto shown = settle();
+  for (const Event& e : shown) EXPECT_NE(e.kind, EventKind::Exposed) << "a repaint was asked for";
+  EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
+  XDestroyWindow(other_, theirs);
+}
+
 }  // namespace platform::host::x11

@@ -5,7 +5,7 @@
 namespace platform::host::x11 {
 
 Atoms::Atoms(Display* display) {
-  std::array<char*, 24> names = {
+  std::array<char*, 26> names = {
       const_cast<char*>("WM_PROTOCOLS"),
       const_cast<char*>("WM_DELETE_WINDOW"),
       const_cast<char*>("WM_STATE"),
@@ -26,6 +26,8 @@ Atoms::Atoms(Display* display) {
       const_cast<char*>("_NET_WM_STATE_HIDDEN"),
       const_cast<char*>("_NET_WM_STATE_SKIP_TASKBAR"),
       const_cast<char*>("_NET_WM_STATE_SKIP_PAGER"),
+      const_cast<char*>("_NET_WM_STATE_ABOVE"),
+      const_cast<char*>("_NET_WM_USER_TIME"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_NORMAL"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DESKTOP"),
@@ -36,7 +38,7 @@ Atoms::Atoms(Display* display) {
   Atom* out[] = {&wmProtocols, &wmDeleteWindow, &wmState, &wmChangeState, &motifWmHints, &utf8String,
                  &netSupported, &netSupportingWmCheck, &netClientList, &netClientListStacking,
                  &netActiveWindow, &netWmName, &netWmIconName, &netWmIcon, &netWmPid, &netWmPing,
-                 &netWmState, &netWmStateHidden, &netWmStateSkipTaskbar, &netWmStateSkipPager,
+                 &netWmState, &netWmStateHidden, &netWmStateSkipTaskbar, &netWmStateSkipPager, &netWmStateAbove, &netWmUserTime,
                  &netWmWindowType, &netWmWindowTypeNormal, &netWmWindowTypeDesktop, &netWmMoveResize};
   static_assert(std::size(out) == names.size());
   for (std::size_t i = 0; i < names.size(); ++i) *out[i] = atoms[i];

@@ -28,6 +28,8 @@ struct Atoms {
   Atom netWmStateHidden;
   Atom netWmStateSkipTaskbar;
   Atom netWmStateSkipPager;
+  Atom netWmStateAbove;
+  Atom netWmUserTime;
   Atom netWmWindowType;
   Atom netWmWindowTypeNormal;
   Atom netWmWindowTypeDesktop;

@@ -95,9 +95,19 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(window)) {
         s->mapped = map;
-        // A window manager that maps an iconified window has restored it, whatever its
-        // properties say yet.
-        if (map) setIconified(*s, false, out);
+        if (map && !s->wantVisible()) {
+          // The window manager brought back a hidden window that it had iconified for us: the
+          // user picked its task-bar entry.
+          if (s->iconicWhileHidden) {
+            s->iconicWhileHidden = false;
+            s->shownByWindowManager = true;
+            setActive(s->id(), out);
+          }
+        } else if (map) {
+          // A window manager that maps an iconified window has restored it, whatever its
+          // properties say yet.
+          setIconified(*s, false, out);
+        }
       }
       break;
     }
@@ -191,6 +201,12 @@ void EventTranslator::onExpose(const XExposeEvent& e, Surface& surface, std::deq
     return;
   }
   if (it != exposed_.end()) exposed_.erase(it);
+  if (surface.repaintsFromPixels()) {
+    // Among them the hidden eyes: a repaint request for what their showing again uncovered
+    // would throw away the image just composed from what lay behind them.
+    surface.present(FromX(merged, surface.rect().cy));
+    return;
+  }
   Event event = Make(EventKind::Exposed, surface.id());
   event.rect = FromX(merged, surface.rect().cy);
   out.push_back(event);
@@ -236,8 +252,9 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
   } else if (e.message_type == atoms_.netActiveWindow && !s->mapped && e.data.l[0] != 1) {
     // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame):
     // no window manager acts on that, so the program is told directly. Our own requests (source
-    // 1, an application) are not news.
-    out.push_back(Make(EventKind::Activated, s->id()));
+    // 1, an application) are not news. A window manager that restores the window as well
+    // adds nothing: the activation is reported once.
+    setActive(s->id(), out);
   }
 }
 
@@ -264,7 +281,10 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
   }
   Surface* s = surfaces_.findWindow(e.window);
   if (!s || (e.atom != atoms_.wmState && e.atom != atoms_.netWmState)) return;
-  if (iconifiedByWindowManager(e.window)) {
+  if (!s->wantVisible()) {
+    // A hidden window is iconified only to keep its task-bar entry; that is no news.
+    if (iconifiedByWindowManager(e.window)) s->iconicWhileHidden = true;
+  } else if (iconifiedByWindowManager(e.window)) {
     setIconified(*s, true, out);
   } else if (s->mapped) {
     setIconified(*s, false, out);

@@ -1,6 +1,7 @@
 #include "platform/host/x11/surface.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/shape.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,7 +118,26 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
 }
 
 void Surface::present(const Rect& changed) {
+  revealIfShown();
   image_->put(window_.get(), gc_.get(), ToX(changed, image_->height()));
+}
+
+void Surface::revealIfShown() {
+  if (!shapedAway_ || !wantVisible_) return;
+  shapedAway_ = false;
+  setShape(false);
+  XFlush(display_);
+}
+
+void Surface::setShape(bool empty) {
+  // Neither drawn nor in the way of the pointer: clicks go to the windows behind.
+  for (int kind : {ShapeBounding, ShapeInput}) {
+    if (empty) {
+      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+    } else {
+      XShapeCombineMask(display_, window_.get(), kind, 0, 0, None, ShapeSet);
+    }
+  }
 }
 
 void Surface::setRect(const Rect& screenRect) {
@@ -141,7 +161,17 @@ void Surface::writeInitialState() {
   // window is mapped, so it is written before every map.
   std::vector<unsigned long> state;
   if (!listed_) state = {atoms_.netWmStateSkipTaskbar, atoms_.netWmStateSkipPager};
+  if (keepAbove_) state.push_back(atoms_.netWmStateAbove);
   WriteLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM, state);
+}
+
+void Surface::changeState(bool add, Atom first, Atom second) {
+  if (managed()) {
+    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+               {add ? 1 : 0, static_cast<long>(first), static_cast<long>(second), 1, 0});
+  } else {
+    writeInitialState();
+  }
 }
 
 void Surface::writeNormalHints() {
@@ -154,14 +184,40 @@ void Surface::writeNormalHints() {
 }
 
 void Surface::setVisible(bool visible) {
+  const bool shown = wantVisible_;
   wantVisible_ = visible;
+  shownByWindowManager = false;
+  // Still mapped: shown again when the program next shows pels of it (revealIfShown).
+  if (shapedAway_) return;
+  int shapeEvent = 0;
+  int shapeError = 0;
+  // Shown by us, even where the map has not been reported back yet.
+  if (!visible && shown && !listed_ && wm_.present() && XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
+    // A managed window outside the task bar is hidden by shaping it to nothing rather than by
+    // withdrawing it: the window manager goes on managing it as it was, so showing it again is
+    // no new window to place, stack, focus or list. The windows behind repaint what it uncovers.
+    shapedAway_ = true;
+    setShape(true);
+    XFlush(display_);
+    return;
+  }
   if (visible) {
-    writeInitialState();
+    if (!hiddenInTaskbar_) writeInitialState();
     writeNormalHints();
+    // Mapping an iconified window restores it.
     XMapWindow(display_, window_.get());
+    hiddenInTaskbar_ = false;
+    iconicWhileHidden = false;
+  } else if (listed_ && wm_.present()) {
+    // A window with a task-bar entry keeps it while hidden: the window manager keeps an iconified
+    // window in its list, and the user can pick it there to bring the window back.
+    hiddenInTaskbar_ = true;
+    XIconifyWindow(display_, window_.get(), connection_.screen());
   } else {
     // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
     // rather than iconified.
+    hiddenInTaskbar_ = false;
+    iconicWhileHidden = false;
     XWithdrawWindow(display_, window_.get(), connection_.screen());
   }
   XFlush(display_);
@@ -190,7 +246,10 @@ void Surface::lower() {
 }
 
 void Surface::activate() {
-  if (wm_.supports(atoms_.netActiveWindow)) {
+  if (!takesFocus_) {
+    // A window that takes no focus is only brought to the front.
+    XRaiseWindow(display_, window_.get());
+  } else if (wm_.supports(atoms_.netActiveWindow)) {
     SendToRoot(display_, connection_.root(), window_.get(), atoms_.netActiveWindow, {1, CurrentTime, 0, 0, 0});
   } else if (mapped) {
     XRaiseWindow(display_, window_.get());
@@ -223,14 +282,11 @@ void Surface::setTaskbarEntry(bool listed, std::string_view title) {
   // Task bars show the icon name where it differs from the title.
   WriteUtf8(display_, window_.get(), atoms_.netWmIconName, atoms_.utf8String, title);
   SetLegacyText(display_, window_.get(), title, true);
-  if (mapped && wm_.present()) {
-    // While the window is mapped the window manager owns _NET_WM_STATE: ask it.
-    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
-               {listed ? 0 : 1, static_cast<long>(atoms_.netWmStateSkipTaskbar),
-                static_cast<long>(atoms_.netWmStateSkipPager), 1, 0});
-  } else {
-    writeInitialState();
+  if (!listed && hiddenInTaskbar_) {
+    // Nothing left to pick in the task bar: the hidden window goes from the list altogether.
+    setVisible(false);
   }
+  changeState(!listed, atoms_.netWmStateSkipTaskbar, atoms_.netWmStateSkipPager);
   XFlush(display_);
 }
 
@@ -276,6 +332,37 @@ bool Surface::beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned b
              {p.x, p.y, direction, XButton(button), 1});
   XFlush(display_);
   return true;
+}
+
+void Surface::cancelInteractiveMove() {
+  if (!wm_.supports(atoms_.netWmMoveResize)) return;
+  constexpr long kCancel = 11;  // _NET_WM_MOVERESIZE_CANCEL
+  SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmMoveResize, {0, 0, kCancel, 0, 1});
+  XFlush(display_);
+}
+
+void Surface::setKeepAbove(bool above) {
+  if (keepAbove_ == above) return;
+  keepAbove_ = above;
+  changeState(above, atoms_.netWmStateAbove, 0);
+  XFlush(display_);
+}
+
+void Surface::setFocusOnShow(bool takesFocus) {
+  takesFocus_ = takesFocus;
+  // The input hint keeps a window manager from ever giving the window the keyboard; a user time
+  // of 0 asks it not to activate the window when it is mapped.
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = takesFocus ? True : False;
+  hints.initial_state = NormalState;
+  XSetWMHints(display_, window_.get(), &hints);
+  if (takesFocus) {
+    XDeleteProperty(display_, window_.get(), atoms_.netWmUserTime);
+  } else {
+    WriteLongs(display_, window_.get(), atoms_.netWmUserTime, XA_CARDINAL, {0});
+  }
+  XFlush(display_);
 }
 
 }  // namespace platform::host::x11

@@ -51,17 +51,41 @@ class Surface {
   void setIcon(const PixelBuffer& icon);
   void setSizeLimits(SIZEL minimum, SIZEL maximum);
   bool beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned button);
+  void cancelInteractiveMove();
+  void setKeepAbove(bool above);
+  void setFocusOnShow(bool takesFocus);
 
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
   bool minimized = false;
+  // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
+  // window manager has done so, a map by it means the user picked the entry.
+  bool iconicWhileHidden = false;
+  // The window manager showed the window from the task bar while the program keeps it hidden:
+  // hidden again unless the program shows it before it next waits.
+  bool shownByWindowManager = false;
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame = None;
 
+  // Hidden by being shaped to nothing while it stays mapped (see setVisible): the user sees
+  // nothing of it, though the server still counts it as mapped.
+  bool shapedAway() const { return shapedAway_; }
+  // Shown while shaped away: the shape is given back when the program next shows pels of the
+  // window, or before it waits. Until then the screen at the window's place still shows what
+  // lies behind it, which is what the program reads there right after showing it.
+  void revealIfShown();
+  // A window outside the task bar is only ever an image the program keeps whole in its pixels:
+  // what the server loses of it is put back from them, and the program is not asked to repaint.
+  bool repaintsFromPixels() const { return !listed_; }
+
  private:
   void writeInitialState();
+  // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
+  void changeState(bool add, Atom first, Atom second);
+  bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
   void writeNormalHints();
+  void setShape(bool empty);
   int screenHeight() const { return connection_.screenSize().cy; }
 
   const Connection& connection_;
@@ -77,6 +101,10 @@ class Surface {
   XSizeHints normalHints_{};
   bool wantVisible_ = false;
   bool listed_ = true;
+  bool keepAbove_ = false;
+  bool takesFocus_ = true;
+  bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
+  bool shapedAway_ = false;
 };
 
 }  // namespace platform::host::x11

@@ -69,7 +69,10 @@ class X11Host final : public Host {
   }
 
   void present(SurfaceId surface, const Rect& changed) override {
-    if (Surface* s = live(surface)) s->present(changed);
+    if (Surface* s = live(surface)) {
+      if (s->shapedAway()) stacking_.reset();
+      s->present(changed);
+    }
   }
 
   void setRect(SurfaceId surface, const Rect& screenRect) override {
@@ -119,9 +122,28 @@ class X11Host final : public Host {
     Surface* s = live(surface);
     return s && s->beginInteractiveMove(trackFlags, pointer, button);
   }
+  void cancelInteractiveMove(SurfaceId surface) override {
+    if (Surface* s = live(surface)) s->cancelInteractiveMove();
+  }
+  void setKeepAbove(SurfaceId surface, bool above) override {
+    if (Surface* s = live(surface)) s->setKeepAbove(above);
+  }
+  void setFocusOnShow(SurfaceId surface, bool takesFocus) override {
+    if (Surface* s = live(surface)) s->setFocusOnShow(takesFocus);
+  }
 
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
-    return !lost() && ReadScreen(*connection_, screenRect, out);
+    if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    // Under a compositing manager the screen is drawn by another client, some time after a
+    // window went: while our hidden window still shows there, wait a little for the screen
+    // behind it. One that never draws it (a compositor that ignores shapes) reads as nothing.
+    for (int tries = 0; showsHiddenSurface(screenRect, out); ++tries) {
+      if (tries == kStaleReadTries) return false;
+      XSync(display_, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(kStaleReadPauseMs));
+      if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    }
+    return true;
   }
 
   // The pointer and the buttons are read from the server at most once between two visits of the
@@ -147,6 +169,9 @@ class X11Host final : public Host {
     if (lost()) return {};
     if (!stacking_) {
       stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+      for (StackEntry& entry : *stacking_) {
+        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway()) entry.visible = false;
+      }
       watch_.noteRects(*stacking_);
     }
     return *stacking_;
@@ -193,6 +218,10 @@ class X11Host final : public Host {
       }
       const std::int64_t now = MonotonicMs();
       if (deadline >= 0 && now >= deadline) return false;
+      // The program has handled everything and now waits: what it has not shown stays hidden,
+      // and what it has shown shows.
+      hideAgainWhatTheProgramKeepsHidden();
+      revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
       if (ready < 0 && errno != EINTR) {
@@ -238,6 +267,56 @@ class X11Host final : public Host {
         return xevent.xproperty.window == connection_->root();
       default:
         return false;
+    }
+  }
+
+  static constexpr int kStaleReadTries = 10;
+  static constexpr int kStaleReadPauseMs = 20;
+
+  // Does the read show, pel for pel, the last pels of a hidden surface of ours at that place?
+  bool showsHiddenSurface(const Rect& screenRect, const PixelBuffer& read) {
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (!s || !s->shapedAway()) continue;
+      const Rect& r = s->rect();
+      const PixelBuffer own = s->pixels();
+      if (r.x != screenRect.x || r.y != screenRect.y || own.width != read.width || own.height != read.height) continue;
+      bool same = true;
+      for (int y = 0; y < read.height && same; ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(read.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * read.stride);
+        const auto* b = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(own.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * own.stride);
+        for (int x = 0; x < read.width; ++x) {
+          if ((a[x] ^ b[x]) & 0x00FFFFFFu) {
+            same = false;
+            break;
+          }
+        }
+      }
+      if (same) return true;
+    }
+    return false;
+  }
+
+  void revealWhatTheProgramShows() {
+    if (lost()) return;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      if (Surface* s = surfaces_.find(id); s && s->shapedAway() && s->wantVisible()) {
+        stacking_.reset();
+        s->revealIfShown();
+      }
+    }
+  }
+
+  void hideAgainWhatTheProgramKeepsHidden() {
+    if (lost()) return;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (s && s->shownByWindowManager && !s->wantVisible()) {
+        stacking_.reset();
+        s->setVisible(false);
+      }
     }
   }
 

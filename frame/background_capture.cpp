@@ -1,0 +1,95 @@
+#include "frame/background_capture.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "eyes/image.h"
+#include "frame/options_in_force.h"
+#include "frame/window_overlaps_eyes.h"
+#include "platform/graphics.h"
+#include "platform/window.h"
+
+BOOL fHiddenForCapture = FALSE;
+HWND ahwndBelow[CBELOWMAX] = {};
+// Ticks left before the windows below are compared again.
+static SHORT cBelowCheckTicks = 0;
+
+static RECTL ScreenRectOf(HWND hwnd) {
+  RECTL rcl;
+  WinQueryWindowRect(hwnd, &rcl);
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
+  return rcl;
+}
+
+void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister) {
+  if (!TransparencyInForce()) return;
+
+  RECTL rcl = ScreenRectOf(hwnd);
+  LONG n = 0;
+  for (HWND h = WinQueryWindow(hwnd, QW_NEXT, FALSE); h != NULLHANDLE; h = WinQueryWindow(h, QW_NEXT, FALSE)) {
+    if (!WindowOverlapsEyes(h, &rcl, TRUE)) continue;
+    if (n < cMax) ahwnd[n++] = h;
+    if (fRegister) WinRegisterWindowDestroy(h, TRUE);
+  }
+  std::fill(ahwnd + n, ahwnd + cMax, NULLHANDLE);
+}
+
+void WatchWindowsBelow(HWND hwnd) {
+  if (!fFrameHidden || !fImageValid || !TransparencyInForce()) return;
+  if (cBelowCheckTicks-- != 0) return;
+
+  cBelowCheckTicks = 6;
+  HWND ahwnd[CBELOWMAX];
+  ListWindowsBelow(hwnd, ahwnd, CBELOWMAX, FALSE);
+  if (!std::equal(ahwnd, ahwnd + CBELOWMAX, ahwndBelow)) {
+    InvalidateEyes(hwnd, FALSE);
+  }
+}
+
+BOOL CaptureCycle(HWND hwnd) {
+  BOOL fRise = RiseAboveInForce();
+  if (!fHiddenForCapture) {
+    if (!fFrameHidden || !(fRise || TransparencyInForce())) return FALSE;
+    // With rise-above the eyes also leave their place in the z-order, to come back on top.
+    WinSetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_HIDE | (fRise ? SWP_ZORDER : 0));
+    fHiddenForCapture = TRUE;
+    return TRUE;
+  }
+
+  // The second half runs whatever the options say by now: a window hidden for a capture must
+  // always come back.
+  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | (fRise ? SWP_ZORDER : 0));
+  fHiddenForCapture = FALSE;
+  ListWindowsBelow(hwnd, ahwndBelow, CBELOWMAX, TRUE);
+  return FALSE;
+}
+
+void EndCaptureCycle(HWND hwnd) {
+  if (!fHiddenForCapture) return;
+  fHiddenForCapture = FALSE;
+  WinShowWindow(hwnd, TRUE);
+}
+
+void OtherWindowDestroyed(HWND hwnd, HWND hwndDestroyed) {
+  if (!fFrameHidden || !TransparencyInForce()) return;
+  RECTL rclEyes = ScreenRectOf(hwnd);
+  if (WindowOverlapsEyes(hwndDestroyed, &rclEyes, FALSE)) {
+    InvalidateEyes(hwnd, FALSE);
+  }
+}
+
+void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
+  if (fFrameHidden && TransparencyInForce()) {
+    // The window has just come back and has not painted itself: the screen at its place still
+    // shows what lies beneath it.
+    HPS hpsWindow = WinGetPS(hwnd);
+    if (hpsWindow != NULLHANDLE) {
+      POINTL aptl[3] = {{prcl->xLeft, prcl->yBottom}, {prcl->xRight, prcl->yTop}, {0, 0}};
+      LONG lHits = GpiBitBlt(hps, hpsWindow, 3, aptl, ROP_SRCCOPY, BBO_IGNORE);
+      WinReleasePS(hpsWindow);
+      if (lHits != GPI_ERROR) return;
+    }
+    // Nothing could be read: the desktop colour rather than whatever the image held before.
+  }
+  WinFillRect(hps, prcl, SYSCLR_BACKGROUND);
+}

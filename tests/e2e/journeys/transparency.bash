@@ -1,0 +1,141 @@
+# Journeys of the hidden eyes over other windows: the copy of what lies behind them, taken again
+# when that moves away, and climbing over a window opened over them. Each runs under openbox
+# alone and again with a compositing manager (picom), whose screen is read differently.
+
+# On a first start the frame stands at (460, 30), 140 x 100; hidden, it leaves the eyes at its
+# client's place: (464, 56), 132 x 70. The eyes leave free margins at the client's left and right
+# edges: these pels show the background of the eyes.
+readonly EYES_X=464 EYES_Y=56 EYES_W=132 EYES_H=70
+readonly MARGIN_PELS="$((EYES_X + 3)) $((EYES_Y + 35)) $((EYES_X + EYES_W - 4)) $((EYES_Y + 35))"
+# A pel far from every window of these journeys: the desktop.
+readonly DESKTOP_PEL="620 460"
+readonly BEHIND_COLOUR=FF0000
+
+COMPOSITOR_PID=
+
+with_compositor() {
+  command -v picom >/dev/null || { note "picom is missing (scripts/bootstrap installs it)"; return 1; }
+  # Xvfb has no GL: picom draws with XRender.
+  picom --backend xrender >"$WORK/picom.log" 2>&1 &
+  COMPOSITOR_PID=$!
+  # It draws the screen afresh once started: give it that moment.
+  sleep 2
+  kill -0 "$COMPOSITOR_PID" 2>/dev/null || { note "picom did not start: $(cat "$WORK/picom.log")"; return 1; }
+}
+
+without_compositor() {
+  stop_pid "$COMPOSITOR_PID"
+  COMPOSITOR_PID=
+}
+
+# Another application's window in a solid colour, not over the program's place: OTHER_WIN.
+open_other() {
+  local name=$1 colour=$2 geometry=$3
+  xmessage -geometry "$geometry" -xrm "*background: #$colour" -xrm '*foreground: #'"$colour" -name "$name" " " \
+    >/dev/null 2>&1 &
+  OTHER_PID=$!
+  wait_until eval 'OTHER_WIN=$(xdotool search --onlyvisible --classname "^$name\$" 2>/dev/null | head -n 1); [ -n "$OTHER_WIN" ]' \
+    || { note "the other window ($name) did not show"; return 1; }
+}
+
+# Starts the program, hides its frame with a click on the eyes and waits until the eyes show.
+start_hidden() {
+  start_glinter "$@" || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  xdotool mousemove 498 91 click 1
+  xdotool mousemove 2 90
+  FX=460 FY=30 FW=140 FH=100
+  wait_until hidden_eyes_look_at 2 90 || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
+}
+
+# eyes_look_at for the hidden eyes, which stand where the first frame's client was.
+hidden_eyes_look_at() {
+  local eye samples colours
+  shoot || return 1
+  EYES_SEEN=
+  for eye in 0 1; do
+    samples=$(eye_samples "$eye" "$1" "$2") || return 1
+    # shellcheck disable=SC2086
+    read -r -a colours <<<"$(pels $samples)"
+    EYES_SEEN+="eye $eye: ${colours[*]}; "
+    [ "${colours[0]}" = "$BLACK" ] && [ "${colours[1]}" = "$DARKBLUE" ] && [ "${colours[2]}" = "$WHITE" ] || return 1
+  done
+}
+
+# The margins of the eyes show the given colour (the desktop's when none is given).
+MARGINS_SEEN=
+margins_show() {
+  local want=${1:-} colours
+  shoot || return 1
+  # shellcheck disable=SC2086
+  read -r -a colours <<<"$(pels $MARGIN_PELS $DESKTOP_PEL)"
+  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, desktop ${colours[2]}"
+  [ -n "$want" ] || want=${colours[2]}
+  [ "${colours[0]}" = "$want" ] && [ "${colours[1]}" = "$want" ]
+}
+
+# Polls a condition until it holds, for at most the given seconds (fractions allowed); it counts
+# as in time when the look that saw it began within them: wait_within seconds command...
+wait_within() {
+  local limit_ms start began
+  limit_ms=$(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')
+  shift
+  start=$(date +%s%3N)
+  for (( ; ; )); do
+    began=$(date +%s%3N)
+    [ $((began - start)) -le "$limit_ms" ] || return 1
+    "$@" && return 0
+    sleep 0.05
+  done
+}
+
+client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null; }
+
+# With switch X the eyes float on a copy of the window behind them, and when that window moves
+# away the copy is taken again. The captures leave the window manager's list and the focus alone.
+transparent_eyes_show_what_lies_behind() {
+  open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
+  start_hidden -x || return 1
+  wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
+  local clients active
+  clients=$(client_list)
+  active=$(active_window)
+
+  xdotool windowmove "$OTHER_WIN" 0 250
+  wait_within 2.5 margins_show || { note "2.5 s after the window behind moved away: $MARGINS_SEEN"; return 1; }
+  hidden_eyes_look_at 2 90 || { note "the eyes are not whole after the capture: $EYES_SEEN"; return 1; }
+  [ "$(client_list)" = "$clients" ] || { note "the window manager's list changed: $(client_list), was $clients"; return 1; }
+  [ "$(active_window)" = "$active" ] || { note "the focus moved: $(active_window), was $active"; return 1; }
+}
+
+# With switch T a window opened over the hidden eyes is climbed over, without taking the focus
+# from it.
+rising_eyes_climb_over_a_new_window() {
+  start_hidden -t || return 1
+  open_other e2e-over 00FF00 300x200+400+10 || return 1
+  wait_within 2 hidden_eyes_look_at 2 90 || { note "2 s after a window opened over them: $EYES_SEEN"; return 1; }
+  local active
+  active=$(active_window)
+  grep -qi "$(printf '0x%x' "$OTHER_WIN")" <<<"$active" || { note "the new window lost the focus: $active"; return 1; }
+}
+
+journey transparent_eyes_show_what_lies_behind
+journey rising_eyes_climb_over_a_new_window
+
+composited_transparent_eyes_show_what_lies_behind() {
+  with_compositor || return 1
+  transparent_eyes_show_what_lies_behind
+  local ok=$?
+  without_compositor
+  return $ok
+}
+composited_rising_eyes_climb_over_a_new_window() {
+  with_compositor || return 1
+  rising_eyes_climb_over_a_new_window
+  local ok=$?
+  without_compositor
+  return $ok
+}
+journey composited_transparent_eyes_show_what_lies_behind
+journey composited_rising_eyes_climb_over_a_new_window
