@@ -133,6 +133,8 @@ class Host {
   // written once, in the host that can do it.
 
   // Lists the surface in the task bar under a title, or keeps it out of it (and out of pagers).
+  // A listed surface keeps its entry while hidden; the user picking it there is reported as
+  // Activated, and the surface stays hidden unless the program shows it.
   virtual void setTaskbarEntry(SurfaceId, bool /*listed*/, std::string_view /*title*/) {}
   // An ARGB32 image with alpha, shown for the window in the task bar.
   virtual void setIcon(SurfaceId, const PixelBuffer& /*icon*/) {}

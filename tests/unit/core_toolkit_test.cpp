@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core_test_support.h"
+#include "platform/core/layer.h"
 #include "platform/core/toolkit.h"
 
 using namespace coretest;
@@ -99,6 +100,55 @@ TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
   // No window manager on the headless host: the frame tracks by itself.
   EXPECT_FALSE(platform::core::BeginWindowManagerTracking(child, TF_MOVE, {5, 5}, 1));
   EXPECT_FALSE(platform::core::BeginWindowManagerTracking(0x7777, TF_MOVE, {5, 5}, 1));
+}
+
+// A window manager that takes every move it is asked for, and notes the ones called off.
+class MovingHost final : public platform::host::headless::HeadlessHost {
+ public:
+  bool beginInteractiveMove(platform::host::SurfaceId, USHORT, POINTL, unsigned) override { return true; }
+  void cancelInteractiveMove(platform::host::SurfaceId surface) override { cancelled.push_back(surface); }
+  std::vector<platform::host::SurfaceId> cancelled;
+};
+
+// A move handed to the window manager with button 1 held goes on until the window manager ends
+// it; a release that reaches the program instead means the window manager never took the
+// pointer, and the move is called off before the window follows a pointer with no button held.
+TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
+  struct Case {
+    const char* name;
+    bool heldAtStart;
+    bool pressAgain;  // the user clicks once more: whatever the window manager did is over
+    bool cancelled;
+  } cases[] = {
+      {"released before the window manager began", false, false, true},
+      {"released after it began without it", true, false, true},
+      {"a new press first", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owned = std::make_unique<MovingHost>();
+    MovingHost& host = *owned;
+    ASSERT_TRUE(platform::core::InstallHost(std::move(owned)));
+    HAB hab = WinInitialize(0);
+    HMQ hmq = WinCreateMsgQueue(hab, 0);
+    ASSERT_TRUE(WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0));
+    HWND w = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 100, 100, 80, 60, NULLHANDLE, HWND_TOP, 0,
+                             nullptr, nullptr);
+    host.movePointer({120, 150});
+    if (c.heldAtStart) host.press(1);
+    QMSG q;
+    while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
+    ASSERT_TRUE(platform::core::BeginWindowManagerTracking(w, TF_MOVE, {120, 150}, 1));
+    if (c.pressAgain) {
+      host.setButtons(0);  // the window manager's move took the release
+      host.press(1);
+    }
+    if (c.heldAtStart) host.release(1);
+    while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
+    EXPECT_EQ(host.cancelled.size(), c.cancelled ? 1u : 0u);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+  }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ void Surface::setVisible(bool visible) {
     XMapWindow(display_, window_.get());
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
-  } else if (listed_ && wm_.present()) {
+  } else if (listed_ && hasEntry_ && wm_.present()) {
     // A window with a task-bar entry keeps it while hidden: the window manager keeps an iconified
     // window in its list, and the user can pick it there to bring the window back.
     hiddenInTaskbar_ = true;
@@ -279,6 +279,7 @@ void Surface::setTitle(std::string_view title) {
 
 void Surface::setTaskbarEntry(bool listed, std::string_view title) {
   listed_ = listed;
+  hasEntry_ = listed;
   // Task bars show the icon name where it differs from the title.
   WriteUtf8(display_, window_.get(), atoms_.netWmIconName, atoms_.utf8String, title);
   SetLegacyText(display_, window_.get(), title, true);

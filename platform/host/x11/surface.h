@@ -103,6 +103,7 @@ class Surface {
   bool listed_ = true;
   bool keepAbove_ = false;
   bool takesFocus_ = true;
+  bool hasEntry_ = false;         // given a task-bar entry of its own (a switch-list entry)
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
   bool shapedAway_ = false;
 };

@@ -14,7 +14,7 @@ readonly EYE_X=498 EYE_Y=90 EYE_Q=31
 blink_is_seen() {
   [ -x "$SAMPLER" ] || { note "no pel sampler at $SAMPLER"; return 1; }
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   xdotool mousemove "$EYE_X" $((EYE_Y - EYE_Q + 6))
   sleep 0.6  # two ticks: the pupils look up
   local watched_y=$((EYE_Y + 22))
@@ -71,7 +71,7 @@ frame_unmapped() { xwininfo -id "$GLINTER_WIN" 2>/dev/null | grep -q 'Map State:
 # entry (as a task bar does) brings the frame back at its place and size.
 hidden_frame_stays_in_the_task_bar() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   look_at 2 90 || return 1
   xmessage -geometry 200x100+20+300 -name e2e-user "the user's application" >/dev/null 2>&1 &
   OTHER_PID=$!
@@ -87,7 +87,9 @@ hidden_frame_stays_in_the_task_bar() {
   entries=$(taskbar_entries)
   [ "$(wc -l <<<"$entries")" -eq 1 ] && [ -n "$entries" ] || { note "task-bar entries: ${entries//$'\n'/ }"; return 1; }
   xprop -id "$entries" _NET_WM_NAME | grep -q '= "Glinter"$' || { note "the entry is not titled Glinter"; return 1; }
-  xprop -id "$entries" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || { note "the entry has no icon"; return 1; }
+  local icon
+  icon=$(xprop -id "$entries" _NET_WM_ICON 2>/dev/null | head -n 1)  # the icon's pels are many lines
+  [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || { note "the entry has no icon"; return 1; }
   [ "$(printf '%d' "$entries")" -eq "$GLINTER_WIN" ] || { note "the entry is not the frame"; return 1; }
 
   # The user works in another application; the eyes, shown again by a move of the hidden frame
@@ -111,7 +113,7 @@ hidden_frame_stays_in_the_task_bar() {
 # a move that goes on after the release; holding the button and moving still moves the window.
 title_bar_tap_does_not_stick() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   local tx=530 ty=$((30 + BORDER + TITLE / 2))
   xdotool mousemove "$tx" "$ty" mousedown 1 mouseup 1
   sleep 0.3
