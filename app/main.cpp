@@ -15,6 +15,13 @@ int main(int argc, char* argv[]) {
   }
   StartUp(argc, argv);
   RunMessageLoop();
+  // A lost display is no way for the user to end the program: the settings are saved as on a
+  // close, but whoever started it hears why it ended.
+  const bool desktopLost = WinQueryDesktopLost();
   ShutDown();
+  if (desktopLost) {
+    std::cerr << "glinter: the X display was lost (its server ended or the connection broke)\n";
+    return 3;
+  }
   return 0;
 }

@@ -166,6 +166,7 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       break;
     }
     case host::EventKind::Quit:
+      if (e.displayLost) layer.desktopLost = true;
       for (HWND frame : TopLevelFrames(layer)) Post(layer, frame, WM_SAVEAPPLICATION, nullptr, nullptr);
       Post(layer, NULLHANDLE, WM_QUIT, nullptr, nullptr);
       break;

@@ -21,7 +21,8 @@
 //   ours whose class is WC_FRAME, visible or not; while it is delivered, the window's last place
 //   (the event's rect, or the one the layer last saw) can still be queried through its handle.
 // - Quit: WM_SAVEAPPLICATION posted to every top-level frame window, then WM_QUIT, so the program
-//   saves its settings and its message loop ends.
+//   saves its settings and its message loop ends. When the display itself went away, the layer
+//   remembers it for WinQueryDesktopLost.
 // - ButtonUp of button 1 after the window manager was asked to move or size a window (so it
 //   never took the pointer): that move is called off, so the window does not go on following
 //   the pointer with no button held.

@@ -52,6 +52,7 @@ class Layer {
   GINFOSEG infoSeg{};
   USHORT lastQueueStatus = 0;
   profile::SaveFailureNotice saveFailureNotice;
+  bool desktopLost = false;  // the host reported that the display went away
 
  private:
   std::unique_ptr<host::Host> host_;

@@ -83,6 +83,7 @@ struct Event {
   Rect rect;
   KeyInput key;
   std::string reason;     // for Quit: why the session ends
+  bool displayLost = false;  // for Quit: the display itself went away (not a signal or a close)
 };
 
 struct WallClock {

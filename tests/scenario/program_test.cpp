@@ -104,6 +104,8 @@ void ProgramTest::Close() {
   running_ = false;
 }
 
+void ProgramTest::RunMessageLoopToItsEnd() { RunMessageLoop(); }
+
 RECTL ProgramTest::ScreenRect(HWND hwnd) {
   RECTL rcl{};
   WinQueryWindowRect(hwnd, &rcl);

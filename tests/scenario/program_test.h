@@ -37,6 +37,9 @@ class ProgramTest : public testing::Test {
   void RunTicks(int ticks);
   void RunUntilIdle();
   void Close();
+  // Runs the program's message loop until it ends by itself (the program is ended afterwards, by
+  // TearDown, so that what it left can be asked first).
+  void RunMessageLoopToItsEnd();
   bool running() const { return running_; }
 
   // ---- Looking at the result.

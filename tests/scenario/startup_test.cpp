@@ -6,18 +6,12 @@
 #include "platform/core/layer.h"
 #include "platform/window.h"
 #include "tests/scenario/program_test.h"
+#include "tests/support/geometry_printers.h"
 
 namespace scenario {
 namespace {
 
 using StartUpTest = ProgramTest;
-
-void ExpectRect(const RECTL& actual, const RECTL& expected) {
-  EXPECT_EQ(actual.xLeft, expected.xLeft);
-  EXPECT_EQ(actual.yBottom, expected.yBottom);
-  EXPECT_EQ(actual.xRight, expected.xRight);
-  EXPECT_EQ(actual.yTop, expected.yTop);
-}
 
 TEST_F(StartUpTest, WithoutProfileTheFrameIsShownActiveAndListedNearTheTopRightCorner) {
   Start();

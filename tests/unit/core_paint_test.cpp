@@ -8,16 +8,12 @@
 #include "platform/core/layer_instance.h"
 #include "platform/core/visibility.h"
 #include "platform/core/window_ps.h"
+#include "tests/support/geometry_printers.h"
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 using namespace coretest;
 using platform::core::ToRectl;
-
-// Found by argument-dependent lookup, so it must live where RECTL does.
-static bool operator==(const RECTL& a, const RECTL& b) {
-  return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
-}
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include "eyes/pupil.h"
 #include "eyes/vessels.h"
 #include "platform/gpi/ellipse_point.h"
-
-// Found by argument-dependent lookup, since POINTL is a global type.
-static bool operator==(const POINTL& a, const POINTL& b) { return a.x == b.x && a.y == b.y; }
-static std::ostream& operator<<(std::ostream& os, const POINTL& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+#include "tests/support/geometry_printers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/unit/eyes_window_fixture.h"
+#include "tests/support/geometry_printers.h"
 
 namespace eyes_test {
 namespace {
@@ -316,13 +317,6 @@ void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 
 class UpdateRectTest : public EyesDrawingTest, public ::testing::WithParamInterface<UpdateCase> {};
-
-void ExpectRect(const RECTL& actual, const RECTL& expected) {
-  EXPECT_EQ(actual.xLeft, expected.xLeft);
-  EXPECT_EQ(actual.yBottom, expected.yBottom);
-  EXPECT_EQ(actual.xRight, expected.xRight);
-  EXPECT_EQ(actual.yTop, expected.yTop);
-}
 
 TEST_P(UpdateRectTest, CoversWhatTheRedrawChanged) {
   const UpdateCase& c = GetParam();

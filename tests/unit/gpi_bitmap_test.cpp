@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gpi_memory_image.h"
-
-void PrintTo(const SIZEL& size, std::ostream* out) { *out << size.cx << "x" << size.cy; }
+#include "tests/support/geometry_printers.h"
 
 namespace {
 

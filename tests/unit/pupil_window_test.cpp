@@ -9,9 +9,7 @@
 #include "eyes/layout.h"
 #include "eyes/pupil.h"
 #include "platform/gpi/ellipse_point.h"
-
-static bool operator==(const POINTL& a, const POINTL& b) { return a.x == b.x && a.y == b.y; }
-static std::ostream& operator<<(std::ostream& os, const POINTL& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+#include "tests/support/geometry_printers.h"
 
 namespace {
 

@@ -280,6 +280,14 @@ void HeadlessHost::endSession(std::string reason) {
   queue(std::move(e));
 }
 
+void HeadlessHost::loseDisplay() {
+  Event e;
+  e.kind = EventKind::Quit;
+  e.reason = "lost the display";
+  e.displayLost = true;
+  queue(std::move(e));
+}
+
 // ---- Other applications
 
 void HeadlessHost::queueStackingChanged() {

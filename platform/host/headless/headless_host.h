@@ -85,6 +85,7 @@ class HeadlessHost : public Host {
   void activateByUser(SurfaceId surface);  // as when picked in the task bar
   void expose(SurfaceId surface, const Rect& surfaceRect);
   void endSession(std::string reason);
+  void loseDisplay();  // the display goes away under the program
 
   // ---- Other applications' windows (each opens on top)
   ForeignId openForeign(const Rect& screenRect, std::uint32_t argb, bool visible = true);

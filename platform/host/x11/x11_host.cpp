@@ -233,7 +233,9 @@ class X11Host final : public Host {
       if (!lost()) readX();
       if (lost() && !quitReported_) {
         quitReported_ = true;
-        ready_.push_back(Quit("lost the X display"));
+        Event quit = Quit("lost the X display");
+        quit.displayLost = true;
+        ready_.push_back(std::move(quit));
       }
       if (!ready_.empty()) {
         event = std::move(ready_.front());

@@ -874,6 +874,7 @@ TEST_P(X11SignalTest, SignalBecomesQuit) {
   ASSERT_TRUE(host_->nextEvent(event, 1000));
   EXPECT_EQ(event.kind, EventKind::Quit);
   EXPECT_EQ(event.reason, GetParam() == SIGTERM ? "SIGTERM" : GetParam() == SIGHUP ? "SIGHUP" : "SIGINT");
+  EXPECT_FALSE(event.displayLost) << "a signal is no lost display";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, X11SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT));
@@ -900,6 +901,7 @@ TEST_P(X11LostDisplayTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
   ASSERT_TRUE(host_->nextEvent(event, 5000));
   EXPECT_EQ(event.kind, EventKind::Quit);
   EXPECT_EQ(event.reason, "lost the X display");
+  EXPECT_TRUE(event.displayLost);
 
   // Whatever the program does while it saves and ends, nothing fails.
   const POINTL before = host_->pointer();
