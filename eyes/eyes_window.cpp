@@ -5,6 +5,8 @@
 #include "app/arguments.h"
 #include "app/globals.h"
 #include "app/profile_access.h"
+#include "dialogs/colors_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "eyes/blink.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
@@ -122,20 +124,25 @@ static MRESULT EyesTimer(HWND hwnd) {
   return 0;
 }
 
-// The dialog procedures come with the dialogs. Until then the default procedure stands in, and
-// WinDlgBox reports that the template does not exist: nothing opens.
-static void RunDialog(HWND hwnd, USHORT idDlg) {
+// One dialog at a time: a second one would take its copies for Cancel from the first one's
+// unconfirmed changes, and overwrite the first one's copies.
+static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
+  if (fHookActive) return;
   fHookActive = TRUE;
-  WinDlgBox(HWND_DESKTOP, hwnd, WinDefDlgProc, NULLHANDLE, idDlg, nullptr);
+  WinDlgBox(HWND_DESKTOP, hwnd, pfnDlgProc, NULLHANDLE, idDlg, nullptr);
   fHookActive = FALSE;
 }
 
 static MRESULT EyesCommand(HWND hwnd, USHORT idCommand) {
   switch (idCommand) {
     case IDM_ABOUT:
+      RunDialog(hwnd, idCommand, WinDefDlgProc);
+      break;
     case IDM_COLORS:
+      RunDialog(hwnd, idCommand, COLORPROC);
+      break;
     case IDM_OPTIONS:
-      RunDialog(hwnd, idCommand);
+      RunDialog(hwnd, idCommand, OPTIONPROC);
       break;
     case IDM_HIDEFRAME:
       HideFrame(hwnd);
