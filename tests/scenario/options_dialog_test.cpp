@@ -46,9 +46,9 @@ class OptionsDialogTest : public DialogTest {
     screen().movePointer({(rcl.xLeft + rcl.xRight) / 2, 5});
     RunTicks(2);
   }
-  // A pel of the eyeball halfway between an eye's centre and its top, where a Drowsy lid lies.
+  // A pel of the eyeball a little above an eye's centre: under a Drowsy lid, clear of a Relaxed one.
   std::uint32_t UpperEyeball(LONG iEye) {
-    POINTL ptl = {aptlEyeCenter[iEye].x, aptlEyeCenter[iEye].y + arcpEye.lQ / 3};
+    POINTL ptl = {aptlEyeCenter[iEye].x, aptlEyeCenter[iEye].y + arcpEye.lQ / 6};
     WinMapWindowPoints(hwndClient, HWND_DESKTOP, &ptl, 1);
     return SurfaceColor(hwndClient, ptl);
   }
