@@ -18,7 +18,7 @@ namespace scenario {
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kDarkGray = 0x404040;
+constexpr std::uint32_t kDarkGray = 0x808080;
 
 bool SameOptions(const EYEOPTIONS& a, const EYEOPTIONS& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
