@@ -1,6 +1,8 @@
 #include "app/arguments.h"
 
+#include "dialogs/about_box.h"
 #include "platform/base.h"
+#include "platform/window.h"
 
 BOOL fArgNoHide;
 BOOL fArgFrameShown;
@@ -46,6 +48,7 @@ void ParseArguments(int argc, char* argv[])
           fArgTransparent = 1;
           break;
         case '?':
+          WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, IDD_HELP, nullptr);
           DosExit(EXIT_PROCESS, 1);
         default:
           break;

@@ -4,11 +4,11 @@
 #include "app/profile_access.h"
 #include "app/settings.h"
 #include "dialogs/appearance.h"
+#include "dialogs/place_dialog.h"
 #include "eyes/image.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
-void PlaceDialog(HWND hwndDlg);
 
 COLORBUTTON aColorButton[cColorButtons] = {
     {NULLHANDLE, CLR_WHITE},    {NULLHANDLE, CLR_BLACK},    {NULLHANDLE, CLR_BLUE},      {NULLHANDLE, CLR_RED},

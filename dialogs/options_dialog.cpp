@@ -5,11 +5,11 @@
 #include "app/profile_access.h"
 #include "app/settings.h"
 #include "dialogs/appearance.h"
+#include "dialogs/place_dialog.h"
 #include "eyes/blink.h"
 #include "eyes/image.h"
 #include "platform/window.h"
 
-void PlaceDialog(HWND hwndDlg);
 
 const IDVALUE aAppearanceIds[] = {
     {IDO_ALERT, 0},

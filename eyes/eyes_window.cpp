@@ -5,6 +5,7 @@
 #include "app/arguments.h"
 #include "app/globals.h"
 #include "app/profile_access.h"
+#include "dialogs/about_box.h"
 #include "dialogs/colors_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "eyes/blink.h"
@@ -124,8 +125,9 @@ static MRESULT EyesTimer(HWND hwnd) {
   return 0;
 }
 
-// One dialog at a time: a second one would take its copies for Cancel from the first one's
-// unconfirmed changes, and overwrite the first one's copies.
+// The dialogs run modally with the desktop as parent and the eyes window as owner; their loops
+// keep the timer ticking. One dialog at a time: a second one would take its copies for Cancel from
+// the first one's unconfirmed changes, and overwrite the first one's copies.
 static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
   if (fHookActive) return;
   fHookActive = TRUE;
@@ -136,7 +138,7 @@ static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
 static MRESULT EyesCommand(HWND hwnd, USHORT idCommand) {
   switch (idCommand) {
     case IDM_ABOUT:
-      RunDialog(hwnd, idCommand, WinDefDlgProc);
+      RunDialog(hwnd, idCommand, ABOUTPROC);
       break;
     case IDM_COLORS:
       RunDialog(hwnd, idCommand, COLORPROC);

@@ -466,6 +466,15 @@ inline constexpr USHORT DID_OK = 1;
 inline constexpr USHORT DID_CANCEL = 2;
 inline constexpr USHORT DID_ERROR = 0xFFFF;  // no such dialog template: nothing opened
 
+struct DLGTEMPLATE;
+
+// Makes the dialog of a template, hidden, and sends it WM_INITDLG; NULLHANDLE on failure.
+HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTEMPLATE* pdlgt, PVOID pCreateParams);
+// Shows the dialog and runs it modally until WinDismissDlg; returns its result (DID_CANCEL when a
+// WM_QUIT or its destruction ended it). The dialog is hidden, not destroyed.
+USHORT WinProcessDlg(HWND hwndDlg);
+// WinCreateDlg on the program's template idDlg, WinProcessDlg, WinDestroyWindow; DID_ERROR when
+// there is no such template.
 USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
                  PVOID pCreateParams);
 MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);

@@ -1,11 +1,20 @@
 // Glinter's resources, as the window system finds them.
 #include "platform/resources.h"
-#include "resources/colors_template.h"
-#include "resources/options_template.h"
+#include "resources/about_bitmap.h"
+#include "resources/about_dialog.h"
+#include "resources/colors_dialog.h"
+#include "resources/help_dialog.h"
+#include "resources/options_dialog.h"
 #include "resources/program_icon.h"
 
+namespace {
+
+const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, &kColorsDialog, &kOptionsDialog, nullptr};
+const BITMAPRESOURCE kBitmaps[] = {{260, &kAboutBitmap}, {0, nullptr}};
+
+}  // namespace
+
 const RESOURCETABLE& WinQueryProgramResources() {
-  static const DLGTEMPLATE* const apDialogs[] = {&kColorsTemplate, &kOptionsTemplate, nullptr};
-  static const RESOURCETABLE table = {&kProgramIcon, apDialogs, nullptr};
+  static const RESOURCETABLE table = {&kProgramIcon, kDialogs, kBitmaps};
   return table;
 }

@@ -26,6 +26,17 @@ inline constexpr USHORT MMP_POSITIONFROMPOINT = 0x01A5;
 // Sent to a title-bar button: mp1 TRUE shows it pressed.
 inline constexpr USHORT MMP_SETPRESSED = 0x01A6;
 
+// Sent to any window: a button or a static answers its ControlKind (others 0).
+inline constexpr USHORT CMP_QUERYKIND = 0x01A7;
+
+enum class ControlKind : USHORT {
+  Other = 0,
+  PushButton,
+  CheckBox,     // BS_CHECKBOX, BS_AUTOCHECKBOX
+  RadioButton,  // BS_RADIOBUTTON, BS_AUTORADIOBUTTON
+  Static,
+};
+
 // Control data of a frame (WM_CREATE mp1): what WinCreateStdWindow was asked for.
 struct FrameCtlData {
   ULONG flCreateFlags = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
+#include "platform/controls/dialog_run.h"
 #include "platform/core/toolkit.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/frame_metrics.h"
@@ -102,6 +103,11 @@ void PaintFrame(HWND hwnd, FrameState& state) {
                             {rcl.xRight - m.cxBorder, rcl.yBottom, rcl.xRight, rcl.yTop}};
     for (const RECTL& strip : strips) {
       if (strip.xRight > strip.xLeft && strip.yTop > strip.yBottom) WinFillRect(hps, &strip, fill);
+    }
+    // A frame without a client (a dialog) shows its controls on the dialog background.
+    const RECTL inside{rcl.xLeft + m.cxBorder, rcl.yBottom + m.cyBorder, rcl.xRight - m.cxBorder, rcl.yTop - m.cyBorder};
+    if (ClientOf(hwnd) == NULLHANDLE && inside.xRight > inside.xLeft && inside.yTop > inside.yBottom) {
+      WinFillRect(hps, &inside, SYSCLR_DIALOGBACKGROUND);
     }
   }
   if (m.cxBorder > 0) DrawOutline(hps, rcl, SYSCLR_WINDOWFRAME);
@@ -214,6 +220,7 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_DESTROY:
       ReleaseState<FrameState>(hwnd);
+      ReleaseDialogRun(hwnd);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WMP_QUERYFRAMEFLAGS:
       if (state == nullptr || mp1 == nullptr) return MRFROMSHORT(FALSE);

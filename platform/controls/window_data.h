@@ -9,6 +9,9 @@ namespace platform::controls {
 
 // Classes keeping state this way register sizeof(void*) bytes of window words.
 inline constexpr USHORT kStateWords = sizeof(void*);
+// A frame has a second pointer: the run of the dialog it is, when it is one.
+inline constexpr SHORT kDialogWord = sizeof(void*);
+inline constexpr USHORT kFrameWords = 2 * sizeof(void*);
 
 template <class T>
 T* StateOf(HWND hwnd) {

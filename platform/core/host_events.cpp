@@ -39,13 +39,26 @@ void PostMouse(Layer& layer, const host::Event& e, USHORT msg) {
 
 void PostKey(Layer& layer, const host::Event& e) {
   HWND target = layer.input.focus ? layer.input.focus : layer.input.active;
-  if (!target) return;
+  // A window disabled for a modal dialog takes no keys either.
+  if (!target || !AcceptsInput(layer, target)) return;
   USHORT fs = e.key.modifiers & (KC_SHIFT | KC_CTRL | KC_ALT);
   if (e.key.ch) fs |= KC_CHAR;
   if (e.key.vkey) fs |= KC_VIRTUALKEY;
   if (e.key.up) fs |= KC_KEYUP;
   USHORT ch = e.key.ch <= 0xFFFF ? static_cast<USHORT>(e.key.ch) : 0;
   Post(layer, target, WM_CHAR, MPFROM2SHORT(fs, 1), MPFROM2SHORT(ch, e.key.vkey), e.point);
+}
+
+// A top-level window disabled while a dialog it owns runs hands the activation to that dialog,
+// so that a click on it brings the dialog forward rather than taking the keyboard.
+HWND EnabledDialogOf(Layer& layer, HWND hwndTop) {
+  for (HWND child : layer.windows.desktop().children) {
+    Window* w = layer.windows.findOwn(child);
+    if (!w || w->hwnd == hwndTop || !w->visible() || (w->style & WS_DISABLED)) continue;
+    Window* ownerTop = layer.windows.topLevelOf(w->owner);
+    if (ownerTop && ownerTop->hwnd == hwndTop) return child;
+  }
+  return NULLHANDLE;
 }
 
 void FollowHostStacking(Layer& layer) {
@@ -100,7 +113,8 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
     case host::EventKind::Activated:
       if (!top) break;
       if (!top->visible()) Send(layer, top->hwnd, WM_QUERYFOCUSCHAIN, nullptr, nullptr);
-      else Activate(layer, top->hwnd, false);
+      else if (!(top->style & WS_DISABLED)) Activate(layer, top->hwnd, false);
+      else if (HWND dialog = EnabledDialogOf(layer, top->hwnd)) Activate(layer, dialog, true);
       break;
     case host::EventKind::Deactivated:
       if (top) Deactivate(layer, top->hwnd);

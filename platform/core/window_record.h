@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct Window {
   LONG cy = 0;
   std::array<USHORT, kFrameWordCount> frameWords{0, 0, 0, 0, kChosenBySystem, kChosenBySystem};
   std::vector<std::byte> words;  // the class's window words
+  std::map<ULONG, std::vector<std::byte>> presParams;  // WinSetPresParam, by PP_ id
   Region update;                 // window coordinates
   host::SurfaceId surface = 0;   // top-level windows only
   bool notifyDestroy = false;    // WinRegisterWindowDestroy

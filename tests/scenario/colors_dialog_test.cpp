@@ -57,7 +57,7 @@ TEST_F(ColorsDialogTest, ChoosingAPartMarksItsColourAndAColourClickShowsAtOnceAn
 
   RunDialog(IDD_COLORS, {
       [&](HWND hwndDlg) {
-        EXPECT_EQ(eyeoptions.fBloodshot, 1) << "the vessels are shown while the dialog is open";
+        EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1) << "the vessels are shown while the dialog is open";
         EXPECT_EQ(eyeoptions.bAppearanceLeft, 1);
         EXPECT_EQ(eyeoptions.bAppearanceRight, 1);
         EXPECT_TRUE(Marked(hwndDlg).empty());
@@ -104,9 +104,9 @@ TEST_F(ColorsDialogTest, DefaultsShowAtOnceAndCancelBringsBackEveryColourFromBef
       [&](HWND hwndDlg) {
         EXPECT_TRUE(Marked(hwndDlg).empty()) << "no button gives colour 7";
         Click(hwndDlg, 411);
-        Click(hwndDlg, IDC_PUPIL);
-        Click(hwndDlg, 425);
       },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDC_PUPIL); },
+      [&](HWND hwndDlg) { Click(hwndDlg, 425); },
       [&](HWND hwndDlg) {
         EXPECT_EQ(eyecolors.clrEyelid, CLR_BLACK);
         EXPECT_EQ(eyecolors.clrPupil, CLR_PALEGRAY);
@@ -124,7 +124,7 @@ TEST_F(ColorsDialogTest, DefaultsShowAtOnceAndCancelBringsBackEveryColourFromBef
   });
 
   EXPECT_TRUE(SameColors(eyecolors, UnusualColors()));
-  EXPECT_EQ(eyeoptions.fBloodshot, 0);
+  EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 0);
   EXPECT_EQ(eyeoptions.bAppearanceLeft, 0);
   EXPECT_FALSE(fImageValid);
   std::optional<EYECOLORS> storedAfter = Stored<EYECOLORS>("Colors");
@@ -152,7 +152,7 @@ TEST_P(ForcedLookTest, LastsUntilTheDialogEnds) {
   StartLookingDown();
 
   RunDialog(IDD_COLORS, {[&](HWND hwndDlg) {
-    EXPECT_EQ(eyeoptions.fBloodshot, 1);
+    EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
     EXPECT_EQ(eyeoptions.bAppearanceLeft, c.bAppearanceShown);
     EXPECT_EQ(eyeoptions.bAppearanceRight, c.bAppearanceShown);
     Click(hwndDlg, IDC_CANCEL);

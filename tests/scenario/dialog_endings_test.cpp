@@ -34,7 +34,7 @@ class DialogEndingTest : public DialogTest, public testing::WithParamInterface<E
     }
   }
   void ExpectChanged(USHORT idDlg) {
-    EXPECT_EQ(eyeoptions.fBloodshot, 1);
+    EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
     if (idDlg == IDD_OPTIONS) {
       EXPECT_EQ(eyeoptions.bAppearanceLeft, 2);
     } else {
@@ -131,7 +131,7 @@ TEST_P(SaveWhileOpenTest, WritesTheSettingsFromBeforeTheDialog) {
   WinSendMsg(hwndClient, WM_SAVEAPPLICATION, MPVOID, MPVOID);
   std::optional<EYEOPTIONS> options = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(options);
-  EXPECT_EQ(options->fBloodshot, idDlg == IDD_OPTIONS ? 1 : 0);
+  EXPECT_EQ(BOOL(options->fBloodshot), idDlg == IDD_OPTIONS ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogEndings, SaveWhileOpenTest,

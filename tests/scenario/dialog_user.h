@@ -22,6 +22,7 @@ class DialogTest : public ProgramTest {
   void RunDialog(USHORT idDlg, std::vector<Step> steps);
 
   // Clicks a control with mouse button 1, at its centre; the dialog hears of it at the next step.
+  // A push button posts its command, so a later click in the same step may be heard first.
   void Click(HWND hwndDlg, USHORT id);
   void PressKey(SHORT vkey);
   BOOL Checked(HWND hwndDlg, USHORT id);

@@ -186,7 +186,7 @@ TEST_F(EyesWindowTest, StoredHideAtStartUpHidesTheFrameOnceTheLoopRuns) {
 TEST_F(EyesWindowTest, CommandsWithoutDialogsOpenNothing) {
   Start();
   RunTicks(1);
-  for (USHORT id : {256, 300, 400, 500, 999}) {
+  for (USHORT id : {300, 400, 500, 999}) {
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     EXPECT_FALSE(fHookActive);
     EXPECT_FALSE(fFrameHidden);

@@ -75,16 +75,20 @@ TEST_F(OptionsDialogTest, ClicksAreLiveAndCancelPutsBackEveryByteAndWritesNothin
         EXPECT_EQ(eyeoptions.bAppearanceRight, 2);
         EXPECT_EQ(UpperEyeball(0), kDarkGray) << "the lids come down at once";
         EXPECT_EQ(UpperEyeball(1), kDarkGray);
-        for (USHORT id : {IDO_BLOODSHOT, IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_BLINK10, IDO_BLINK})
-          Click(hwndDlg, id);
+        Click(hwndDlg, IDO_BLOODSHOT);
       },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDO_HIDEATSTARTUP); },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDO_TRANSPARENT); },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDO_RISEABOVE); },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK10); },
+      [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK); },
       [&](HWND hwndDlg) {
-        EXPECT_EQ(eyeoptions.fBloodshot, 1);
-        EXPECT_EQ(eyeoptions.fHideAtStartup, 0);
-        EXPECT_EQ(eyeoptions.fTransparent, 0);
-        EXPECT_EQ(eyeoptions.fRiseAbove, 1);
+        EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
+        EXPECT_EQ(BOOL(eyeoptions.fHideAtStartup), 0);
+        EXPECT_EQ(BOOL(eyeoptions.fTransparent), 0);
+        EXPECT_EQ(BOOL(eyeoptions.fRiseAbove), 1);
         EXPECT_EQ(eyeoptions.bBlinkSeconds, 10);
-        EXPECT_EQ(eyeoptions.fWink, 0);
+        EXPECT_EQ(BOOL(eyeoptions.fWink), 0);
         EXPECT_TRUE(fImageValid) << "the eyes were recomposed bloodshot on the tick after the click";
         Click(hwndDlg, IDO_CANCEL);
       },
@@ -130,10 +134,10 @@ TEST_F(OptionsDialogTest, OkWhileTheFrameIsHiddenStoresHideAtStartupButTheRecord
     Click(hwndDlg, IDO_OK);
   }});
 
-  EXPECT_EQ(eyeoptions.fHideAtStartup, 0);
+  EXPECT_EQ(BOOL(eyeoptions.fHideAtStartup), 0);
   std::optional<EYEOPTIONS> stored = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->fHideAtStartup, 1);
+  EXPECT_EQ(BOOL(stored->fHideAtStartup), 1);
 }
 
 // A new interval counts from the clock second of the click; "Never" leaves the due second alone.

@@ -1,6 +1,6 @@
 // The Colors dialog: the eye part buttons on the left, the 16 colour buttons on the right (ids
 // running down each column), OK, Cancel and Defaults along the bottom.
-#include "resources/colors_template.h"
+#include "resources/colors_dialog.h"
 
 #include <iterator>
 
@@ -45,7 +45,7 @@ constexpr DLGTITEM kItems[] = {
 
 }  // namespace
 
-const DLGTEMPLATE kColorsTemplate = {
+const DLGTEMPLATE kColorsDialog = {
     400, "Glinter - Select eye colors", FS_BORDER | FS_NOBYTEALIGN, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,
     FCF_TITLEBAR, 0, 0, 158, 109, kItems, static_cast<USHORT>(std::size(kItems)),
 };

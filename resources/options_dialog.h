@@ -3,4 +3,4 @@
 #include "platform/resources.h"
 
 // Dialog 500: the Options dialog.
-extern const DLGTEMPLATE kOptionsTemplate;
+extern const DLGTEMPLATE kOptionsDialog;

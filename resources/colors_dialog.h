@@ -3,4 +3,4 @@
 #include "platform/resources.h"
 
 // Dialog 400: the Colors dialog.
-extern const DLGTEMPLATE kColorsTemplate;
+extern const DLGTEMPLATE kColorsDialog;

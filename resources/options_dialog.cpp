@@ -1,6 +1,6 @@
 // The Options dialog: the hidden frame's choices at the top, the blink interval on the left,
 // appearance and mouse button 2 on the right, OK and Cancel at the bottom.
-#include "resources/options_template.h"
+#include "resources/options_dialog.h"
 
 #include <iterator>
 
@@ -41,7 +41,7 @@ constexpr DLGTITEM kItems[] = {
 
 }  // namespace
 
-const DLGTEMPLATE kOptionsTemplate = {
+const DLGTEMPLATE kOptionsDialog = {
     500, "Glinter - Options", FS_BORDER | FS_NOBYTEALIGN, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,
     FCF_TITLEBAR, 0, 0, 176, 139, kItems, static_cast<USHORT>(std::size(kItems)),
 };

@@ -1,0 +1,50 @@
+#include "platform/controls/control_paint.h"
+
+#include <cctype>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/window.h"
+
+namespace platform::controls {
+
+LONG PresColorIndex(HWND hwnd, ULONG idIndexParam, LONG fallback) {
+  LONG value = 0;
+  return WinQueryPresParam(hwnd, idIndexParam, sizeof value, &value) == sizeof value ? value : fallback;
+}
+
+USHORT ControlTextFlags(HWND hwnd, USHORT flAlign) {
+  return static_cast<USHORT>(flAlign | DT_MNEMONIC | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE));
+}
+
+bool HasFocus(HWND hwnd) { return hwnd != NULLHANDLE && WinQueryFocus(HWND_DESKTOP) == hwnd; }
+
+void DrawFocusMark(HPS hps, const RECTL& rcl, LONG color) {
+  if (rcl.xRight - rcl.xLeft < 2 || rcl.yTop - rcl.yBottom < 2) return;
+  // Every other pel along the four edges.
+  for (LONG x = rcl.xLeft; x < rcl.xRight; x += 2) {
+    const RECTL bottom{x, rcl.yBottom, x + 1, rcl.yBottom + 1};
+    const RECTL top{x, rcl.yTop - 1, x + 1, rcl.yTop};
+    WinFillRect(hps, &bottom, color);
+    WinFillRect(hps, &top, color);
+  }
+  for (LONG y = rcl.yBottom; y < rcl.yTop; y += 2) {
+    const RECTL left{rcl.xLeft, y, rcl.xLeft + 1, y + 1};
+    const RECTL right{rcl.xRight - 1, y, rcl.xRight, y + 1};
+    WinFillRect(hps, &left, color);
+    WinFillRect(hps, &right, color);
+  }
+}
+
+char MnemonicOf(HWND hwnd) {
+  char text[256];
+  const SHORT n = WinQueryWindowText(hwnd, sizeof text, text);
+  for (SHORT i = 0; i + 1 < n; ++i) {
+    if (text[i] == '~' && text[i + 1] != '~') {
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform::controls

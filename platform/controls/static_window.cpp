@@ -1,0 +1,143 @@
+// The static class: a line of text (SS_TEXT, placed by its DT_ style bits), a group box
+// (SS_GROUPBOX: a frame with its title on the top edge) and a picture (SS_BITMAP: its text is
+// the byte 0xFF and the bitmap's 16-bit id, low byte first; the control takes the bitmap's size,
+// keeping its lower-left corner). Statics take no input.
+#include <string>
+
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_ids.h"
+#include "platform/controls/control_paint.h"
+#include "platform/controls/frame_look.h"
+#include "platform/graphics.h"
+#include "platform/resources.h"
+#include "platform/window.h"
+
+namespace platform::controls {
+
+namespace {
+
+// Static text that no presentation parameter colours: dark blue on the dialog background.
+constexpr LONG kDefaultTextColor = CLR_DARKBLUE;
+constexpr ULONG kTextFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_HALFTONE | DT_MNEMONIC;
+
+ULONG TypeOf(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & 0x7F; }
+
+// The colour index of each entry of the pictures' colour table.
+constexpr LONG kPictureEntryColor[16] = {CLR_BLACK,    CLR_WHITE,     CLR_BLUE,     CLR_RED,
+                                         CLR_PINK,     CLR_GREEN,     CLR_CYAN,     CLR_YELLOW,
+                                         CLR_DARKGRAY, CLR_DARKBLUE,  CLR_DARKRED,  CLR_DARKPINK,
+                                         CLR_DARKGREEN, CLR_DARKCYAN, CLR_BROWN,    CLR_PALEGRAY};
+
+// The bitmap a static names in its text, or nullptr.
+const PICTURE* BitmapNamedBy(PCSZ text) {
+  if (text == nullptr || static_cast<unsigned char>(text[0]) != 0xFF || text[1] == '\0') return nullptr;
+  const USHORT id = static_cast<USHORT>(static_cast<unsigned char>(text[1]) | (static_cast<unsigned char>(text[2]) << 8));
+  for (const BITMAPRESOURCE* b = WinQueryProgramResources().aBitmaps; b != nullptr && b->id != 0; ++b)
+    if (b->id == id) return b->pPicture;
+  return nullptr;
+}
+
+int EntryOf(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;  // transparent
+}
+
+// Each row in runs of one colour.
+void DrawPicture(HPS hps, const PICTURE& picture) {
+  for (USHORT row = 0; row < picture.cy; ++row) {
+    const char* pels = picture.apszRows[row];
+    const LONG y = picture.cy - 1 - row;
+    for (USHORT x = 0; x < picture.cx;) {
+      const int entry = EntryOf(pels[x]);
+      USHORT end = x + 1;
+      while (end < picture.cx && EntryOf(pels[end]) == entry) ++end;
+      if (entry >= 0) {
+        const RECTL run{x, y, end, y + 1};
+        WinFillRect(hps, &run, kPictureEntryColor[entry]);
+      }
+      x = end;
+    }
+  }
+}
+
+std::string TextOf(HWND hwnd) {
+  char text[256];
+  const SHORT n = WinQueryWindowText(hwnd, sizeof text, text);
+  return std::string(text, static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
+void PaintGroupBox(HWND hwnd, HPS hps, const RECTL& rcl, LONG background) {
+  const std::string text = TextOf(hwnd);
+  RECTL extent = rcl;
+  WinDrawText(hps, -1, text.c_str(), &extent, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT | DT_TOP);
+  const LONG lineY = rcl.yTop - (extent.yTop - extent.yBottom) / 2 - 1;
+  DrawOutline(hps, {rcl.xLeft, rcl.yBottom, rcl.xRight, lineY + 1}, SYSCLR_BUTTONDARK);
+  if (text.empty()) return;
+  RECTL title{rcl.xLeft + 6, rcl.yBottom, rcl.xRight - 6, rcl.yTop};
+  RECTL behind = title;
+  WinDrawText(hps, -1, text.c_str(), &behind, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT | DT_TOP);
+  WinInflateRect(NULLHANDLE, &behind, 2, 0);
+  WinFillRect(hps, &behind, background);
+  WinDrawText(hps, -1, text.c_str(), &title, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
+              ControlTextFlags(hwnd, DT_LEFT | DT_TOP));
+}
+
+void Paint(HWND hwnd) {
+  RECTL rclPaint{};
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rclPaint);
+  if (hps == NULLHANDLE) return;
+  RECTL rcl{};
+  WinQueryWindowRect(hwnd, &rcl);
+  const LONG background = PresColorIndex(hwnd, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
+  WinFillRect(hps, &rcl, background);
+  switch (TypeOf(hwnd)) {
+    case SS_TEXT: {
+      const std::string text = TextOf(hwnd);
+      const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
+      WinDrawText(hps, -1, text.c_str(), &rcl, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
+                  ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+      break;
+    }
+    case SS_GROUPBOX:
+      PaintGroupBox(hwnd, hps, rcl, background);
+      break;
+    case SS_BITMAP: {
+      const std::string text = TextOf(hwnd);
+      if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture);
+      break;
+    }
+    default:
+      break;
+  }
+  WinEndPaint(hps);
+}
+
+}  // namespace
+
+MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_CREATE: {
+      const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
+      if (cs != nullptr && (cs->flStyle & 0x7F) == SS_BITMAP) {
+        if (const PICTURE* picture = BitmapNamedBy(cs->pszText)) {
+          WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, picture->cx, picture->cy, SWP_SIZE);
+        }
+      }
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+    case CMP_QUERYKIND:
+      return MRFROMSHORT(static_cast<USHORT>(ControlKind::Static));
+    case WM_PAINT:
+      Paint(hwnd);
+      return MRFROMSHORT(0);
+    case WM_ENABLE:
+    case WM_PRESPARAMCHANGED:
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/resources.h"
+
+// Dialog 256, the About box.
+extern const DLGTEMPLATE kAboutDialog;
