@@ -5,6 +5,7 @@
 // dialog procedure; its controls are the frame's children, made in template order. Template
 // sizes are the inside of the frame, below the title bar and within the border; the dialog's
 // position is its frame's lower-left corner in the parent.
+#include <algorithm>
 #include <memory>
 
 #include "platform/controls/control_classes.h"
@@ -58,10 +59,18 @@ HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, const DLGTEMPLATE& dlg, 
   if (hwndDlg == NULLHANDLE) return NULLHANDLE;
   WinSetOwner(hwndDlg, hwndOwner == HWND_DESKTOP ? NULLHANDLE : hwndOwner);
   RECTL rcl = DialogUnitsToPels(scale, dlg.x, dlg.y, dlg.cx, dlg.cy);
-  const LONG x = rcl.xLeft;
-  const LONG y = rcl.yBottom;
+  LONG x = rcl.xLeft;
+  LONG y = rcl.yBottom;
   WinCalcFrameRect(hwndDlg, &rcl, FALSE);
-  WinSetWindowPos(hwndDlg, NULLHANDLE, x, y, rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom, SWP_MOVE | SWP_SIZE);
+  const LONG cx = rcl.xRight - rcl.xLeft;
+  const LONG cy = rcl.yTop - rcl.yBottom;
+  if (hwndParent == HWND_DESKTOP) {
+    // A dialog on the desktop is kept on the screen, its title bar above all, so that the user can
+    // reach and move it whatever the font makes of its size.
+    x = std::max<LONG>(0, std::min(x, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - cx));
+    y = std::min(std::max<LONG>(0, y), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - cy);
+  }
+  WinSetWindowPos(hwndDlg, NULLHANDLE, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
   return hwndDlg;
 }
 

@@ -90,7 +90,8 @@ void Paint(HWND hwnd) {
   RECTL rcl{};
   WinQueryWindowRect(hwnd, &rcl);
   const LONG background = PresColorIndex(hwnd, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
-  WinFillRect(hps, &rcl, background);
+  // A group box lies under the controls it groups: it draws its frame and title only.
+  if (TypeOf(hwnd) != SS_GROUPBOX) WinFillRect(hps, &rcl, background);
   switch (TypeOf(hwnd)) {
     case SS_TEXT: {
       const std::string text = TextOf(hwnd);

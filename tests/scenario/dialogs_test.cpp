@@ -1,5 +1,6 @@
 // The program's dialogs at work: the About box from the system menu's command, with the eyes
 // going on behind it, and the ways it ends.
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -12,6 +13,7 @@
 namespace scenario {
 namespace {
 
+using platform::host::KeyInput;
 using Step = std::function<void()>;
 std::deque<Step> g_steps;
 
@@ -24,13 +26,6 @@ MRESULT ScriptProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-RECTL ScreenRect(HWND hwnd) {
-  RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  return rcl;
 }
 
 class DialogsTest : public ProgramTest {
@@ -64,6 +59,7 @@ class DialogsTest : public ProgramTest {
 
 TEST_F(DialogsTest, AboutOpensClearOfTheEyesWhichGoOnFollowingThePointer) {
   Start();
+  screen().movePointer({630, 470});
   RunTicks(1);
   const POINTL before[2] = {aptlPupil[0], aptlPupil[1]};
   HWND hwndAbout = NULLHANDLE;
@@ -100,6 +96,34 @@ TEST_F(DialogsTest, AboutOpensClearOfTheEyesWhichGoOnFollowingThePointer) {
   EXPECT_FALSE(fHookActive);
   EXPECT_TRUE(WinIsWindowEnabled(hwndFrame));
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), hwndFrame);
+}
+
+TEST_F(DialogsTest, ButtonTwoPressedOnTheAboutBoxMakesTheEyesBlink) {
+  EYEOPTIONS options = DefaultOptions();
+  options.bBlinkSeconds = 0;  // no timed blinks
+  StoreOptions(options);
+  Start();
+  screen().movePointer({5, 5});
+  RunTicks(2);
+  const SurfaceId eyes = SurfaceOf(hwndClient);
+  int eyesShown = -1;
+  RunAbout({
+      [this] {
+        const RECTL about = ScreenRect(About());
+        screen().movePointer({(about.xLeft + about.xRight) / 2, (about.yBottom + about.yTop) / 2});
+      },
+      [] {}, [] {}, [] {}, [] {}, [] {}, [] {},  // the pupils settle
+      // Pressed and released between two ticks: only the input hook can tell the eyes.
+      [this] {
+        host().presents.clear();
+        screen().press(2);
+        screen().release(2);
+      },
+      [&] { eyesShown = static_cast<int>(std::count_if(host().presents.begin(), host().presents.end(),
+                                                       [&](const Presented& p) { return p.surface == eyes; })); },
+      Key(VK_ENTER),
+  });
+  EXPECT_GT(eyesShown, 0) << "the eyes drew their blink";
 }
 
 TEST_F(DialogsTest, EveryWayOfEndingTheAboutBoxLeavesTheProgramRunning) {

@@ -267,6 +267,19 @@ TEST_F(Dialog, QuitDuringTheDialogEndsItAndReachesTheLoopOutside) {
   EXPECT_TRUE(WinIsWindowEnabled(frame_));
 }
 
+TEST_F(Dialog, DialogOnTheDesktopIsKeptOnTheScreenWithItsTitleBarInReach) {
+  for (const POINTL at : {POINTL{300, 250}, POINTL{-50, -40}}) {
+    DLGTEMPLATE dlg = kTemplate;
+    dlg.x = static_cast<SHORT>(at.x);
+    dlg.y = static_cast<SHORT>(at.y);
+    const HWND hwndDlg = WinCreateDlg(HWND_DESKTOP, owner_, DialogProc, &dlg, nullptr);
+    const RECTL r = ScreenRect(hwndDlg);
+    EXPECT_TRUE(r.xLeft >= 0 && r.yBottom >= 0 && r.xRight <= 640 && r.yTop <= 480)
+        << r.xLeft << "," << r.yBottom << " - " << r.xRight << "," << r.yTop;
+    WinDestroyWindow(hwndDlg);
+  }
+}
+
 TEST_F(Dialog, MissingTemplateOpensNothing) {
   EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner_, WinDefDlgProc, NULLHANDLE, 999, nullptr), DID_ERROR);
   EXPECT_TRUE(WinIsWindowEnabled(frame_));

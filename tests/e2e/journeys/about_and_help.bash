@@ -1,0 +1,68 @@
+# Journeys of the About box and the command-line help box (sourced by tests/e2e/run).
+
+# The X window of our dialog titled $1, shown on the screen.
+find_dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+# DX DY DW DH: a window's place on the screen (X coordinates) and size.
+read_window() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  DX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  DY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  DW=$(awk '/Width:/ {print $NF}' <<<"$info")
+  DH=$(awk '/Height:/ {print $NF}' <<<"$info")
+  [ -n "$DX" ] && [ -n "$DY" ] && [ -n "$DW" ] && [ -n "$DH" ]
+}
+
+# How many pels of the last screenshot within x y w h have the colour RRGGBB.
+count_colour() {
+  convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage txt:- 2>/dev/null | grep -c -i "#$5"
+}
+
+# "?" shows the help box before anything else; after Enter the program ends with status 1 and
+# has written no profile.
+help_box_then_exit_status_one() {
+  "$GLINTER" -? >>"$WORK/glinter.log" 2>&1 &
+  GLINTER_PID=$!
+  local box
+  wait_until eval 'box=$(find_dialog "Glinter - Command line arguments"); [ -n "$box" ]' || {
+    note "the help box did not show"
+    return 1
+  }
+  read_window "$box" || return 1
+  [ "$DY" -ge 0 ] && [ $((DX + DW)) -le "$SCREEN_W" ] && [ $((DY + DH)) -le "$SCREEN_H" ] ||
+    { note "the help box lies off the screen: ($DX, $DY) ${DW}x$DH"; return 1; }
+  glinter_alive || { note "the program ended with the box open"; return 1; }
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key --window "$box" Return
+  wait_glinter_end || { note "the program did not end after Enter"; return 1; }
+  [ "$GLINTER_STATUS" -eq 1 ] || { note "exit status $GLINTER_STATUS, expected 1"; return 1; }
+  [ ! -e "$(profile_file)" ] || { note "a profile was written"; return 1; }
+}
+
+# The system menu's button opens the menu, its mnemonic A opens the About box: it lies clear of
+# the eyes, shows its picture, and Enter closes it with the program still running.
+about_from_system_menu() {
+  start_glinter || return 1
+  wait_until read_frame || return 1
+  xdotool mousemove $((FX + BORDER + TITLE / 2)) $((FY + BORDER + TITLE / 2)) click 1
+  sleep 0.5
+  xdotool key a
+  local about
+  wait_until eval 'about=$(find_dialog "About Glinter"); [ -n "$about" ]' || { note "the About box did not show"; return 1; }
+  read_frame && read_window "$about" || return 1
+  # Clear of the eyes: above or below the frame's client (X's y grows downwards).
+  local eyesTop=$((FY + BORDER + TITLE)) eyesBottom=$((FY + FH - BORDER))
+  [ $((DY + DH)) -le "$eyesTop" ] || [ "$DY" -ge "$eyesBottom" ] ||
+    { note "the About box ($DX, $DY) ${DW}x$DH lies over the eyes ($FX, $FY) ${FW}x$FH"; return 1; }
+  # Its picture: the blue irises of bitmap 260.
+  wait_until eval 'shoot && [ "$(count_colour "$DX" "$DY" "$DW" "$DH" 0000FF)" -gt 100 ]' ||
+    { note "the About box shows no picture"; return 1; }
+  xdotool key Return
+  wait_until eval '[ -z "$(find_dialog "About Glinter")" ]' || { note "Enter did not close the About box"; return 1; }
+  glinter_alive || { note "closing the About box ended the program"; return 1; }
+  look_at 5 470 || return 1
+}
+
+journey about_from_system_menu
+journey help_box_then_exit_status_one
