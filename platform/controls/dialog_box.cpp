@@ -20,6 +20,7 @@
 namespace platform::controls {
 
 DialogRun* DialogRunOf(HWND hwndDlg) {
+  if (!core::IsWindowOfClass(hwndDlg, WC_FRAME)) return nullptr;
   return static_cast<DialogRun*>(WinQueryWindowPtr(hwndDlg, kDialogWord));
 }
 

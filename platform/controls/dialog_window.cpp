@@ -1,5 +1,6 @@
 // The default dialog procedure: what a dialog does with the messages its procedure leaves to the
-// window system. Everything that is not a dialog's own goes on to the frame.
+// window system. Everything that is not a dialog's own goes on to the frame. (A window that is no
+// frame gets the default window procedure.)
 //
 // - WM_INITDLG: FALSE, so that the first tab stop gets the focus.
 // - WM_COMMAND: ends the dialog with the command id (a push button's, Enter's, Escape's).
@@ -12,6 +13,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
 #include "platform/controls/control_order.h"
+#include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 using namespace platform::controls;
@@ -99,6 +101,8 @@ bool DialogKey(HWND hwndDlg, USHORT fs, USHORT ch, SHORT vkey) {
 }  // namespace
 
 MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  // Only a dialog's frame has the frame's procedure behind it.
+  if (!platform::core::IsWindowOfClass(hwndDlg, WC_FRAME)) return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
   switch (msg) {
     case WM_INITDLG:
       return MRFROMSHORT(FALSE);

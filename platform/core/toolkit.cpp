@@ -16,6 +16,12 @@ bool IsClassRegistered(PCSZ name) {
   return layer && name && layer->classes.find(name);
 }
 
+bool IsWindowOfClass(HWND hwnd, PCSZ name) {
+  Layer* layer = RunningLayer();
+  Window* w = layer ? layer->windows.findOwn(hwnd) : nullptr;
+  return w && name && w->windowClass && w->windowClass->name == name;
+}
+
 HWND WindowFromScreenPoint(POINTL screen) {
   Layer* layer = RunningLayer();
   if (!layer) return NULLHANDLE;

@@ -17,6 +17,8 @@ namespace platform::core {
 // IsClassRegistered tells whether that has happened.
 bool RegisterBuiltinClass(PCSZ name, PFNWP proc, ULONG classStyle, USHORT cbWindowData);
 bool IsClassRegistered(PCSZ name);
+// Whether hwnd is a window of ours of the class registered under name (subclassing aside).
+bool IsWindowOfClass(HWND hwnd, PCSZ name);
 
 // The deepest visible window of ours at a point of the screen (the topmost top-level window of
 // ours there, then its topmost child at the point, and so on), or NULLHANDLE when the point is on
