@@ -12,7 +12,6 @@ namespace scenario {
 
 using platform::host::Event;
 using platform::host::ForeignId;
-using platform::host::KeyInput;
 using platform::host::PixelBuffer;
 using platform::host::Rect;
 using platform::host::StackEntry;
