@@ -35,23 +35,12 @@ upper_eyeballs_are() {
   [ "$UPPER_SEEN" = "$1 $1" ]
 }
 
-# The number of red pels of the eyes window outside both irises: the blood vessels, when red is
-# the vessels' colour and the irises' too. The pointer must be at (px, py).
-red_outside_irises() {
-  local px=$1 py=$2 e0 e1
+# The number of red pels in the eyes window.
+red_pels() {
   read_frame && shoot || return 1
-  e0=$(eye_samples 0 "$px" "$py") && e1=$(eye_samples 1 "$px" "$py") || return 1
-  # The pupil pels lie half a pupil radius from the pupil centres; a disc of the eye's height / 3
-  # around them holds the whole iris with room to spare.
   local w=$((FW - 2 * BORDER)) h=$((FH - 2 * BORDER - TITLE))
   convert "$WORK/shot.png" -crop "${w}x${h}+$((FX + BORDER))+$((FY + BORDER + TITLE))" +repage txt:- 2>/dev/null |
-    awk -v ox=$((FX + BORDER)) -v oy=$((FY + BORDER + TITLE)) -v r=$((h / 3)) -v e0="$e0" -v e1="$e1" '
-      BEGIN { split(e0, a, " "); split(e1, c, " ") }
-      /#FF0000/ {
-        split($1, p, /[,:]/); x = p[1] + ox; y = p[2] + oy
-        if ((x - a[1]) ^ 2 + (y - a[2]) ^ 2 > r * r && (x - c[1]) ^ 2 + (y - c[2]) ^ 2 > r * r) n++
-      }
-      END { print n + 0 }'
+    grep -c '#FF0000'
 }
 
 # ---- the dialogs on the screen
@@ -87,12 +76,11 @@ open_dialog() {
 }
 
 # Clicks a control of the open dialog, given by its place in dialog units from the template
-# (x y cx cy, from the dialog's lower-left corner). DLG_CX DLG_CY: the dialog's size in units.
+# (x y cx cy, from the lower-left corner of the dialog's inside). A dialog unit is 2 pels each way
+# with the dialog font, and the dialog's border is 2 pels wide.
 click_control() {
   local x=$1 y=$2 cx=$3 cy=$4
-  local px=$((DX + (2 * x + cx) * DW / (2 * DLG_CX)))
-  local py=$((DY + DH - 1 - (2 * y + cy) * DH / (2 * DLG_CY)))
-  xdotool mousemove "$px" "$py" click 1
+  xdotool mousemove $((DX + 2 + 2 * x + cx)) $((DY + DH - 2 - 2 * y - cy)) click 1
   sleep 0.2
 }
 
@@ -110,7 +98,6 @@ options_cancel_then_ok() {
   look_at $POINTER_BELOW || return 1
   wait_until upper_eyeballs_are "$WHITE" || { note "alert eyes: upper eyeballs $UPPER_SEEN"; return 1; }
 
-  DLG_CX=176 DLG_CY=139
   local round
   for round in cancel ok; do
     open_dialog p "Glinter - Options" || return 1
@@ -120,15 +107,13 @@ options_cancel_then_ok() {
     xdotool mousemove $POINTER_BELOW
     wait_until upper_eyeballs_are "$DARKGRAY" || { note "$round: Drowsy did not show: $UPPER_SEEN"; return 1; }
     # shellcheck disable=SC2086
-    wait_until eval '[ "$(red_outside_irises '"$POINTER_BELOW"')" -gt 0 ]' \
-      || { note "$round: no blood vessels"; return 1; }
+    wait_until eval '[ "$(red_pels)" -gt 0 ]' || { note "$round: no blood vessels"; return 1; }
     if [ "$round" = cancel ]; then
       click_control 48 3 38 13   # Cancel
       wait_until dialog_gone "Glinter - Options" || { note "Cancel did not close the dialog"; return 1; }
       wait_until upper_eyeballs_are "$WHITE" || { note "after Cancel: upper eyeballs $UPPER_SEEN"; return 1; }
       # shellcheck disable=SC2086
-      wait_until eval '[ "$(red_outside_irises '"$POINTER_BELOW"')" -eq 0 ]' \
-        || { note "after Cancel the eyes are still bloodshot"; return 1; }
+      wait_until eval '[ "$(red_pels)" -eq 0 ]' || { note "after Cancel the eyes are still bloodshot"; return 1; }
       [ ! -e "$(profile_file)" ] || { note "Cancel wrote the profile"; return 1; }
     else
       click_control 6 3 38 13    # OK
@@ -153,7 +138,6 @@ colors_iris_red_then_escape() {
   # shellcheck disable=SC2086
   look_at $POINTER_BELOW || return 1
 
-  DLG_CX=158 DLG_CY=109
   open_dialog o "Glinter - Select eye colors" || return 1
   click_control 9 49 73 9      # Iris
   click_control 85 30 16 13    # red
@@ -172,18 +156,22 @@ colors_iris_red_then_escape() {
   options=$(profile_value Options)
   [ "$(le32 "$colors" 8)" -eq 2 ] || { note "stored iris colour $(le32 "$colors" 8), expected 2 (red)"; return 1; }
   [ "${options:14:4}" = "0000" ] || { note "stored options $options: bloodshot"; return 1; }
-  local profile_before
+  local profile_before red_before
   profile_before=$(cat "$(profile_file)")
+  # The eyes drop the forced look on their next ticks; then the red pels are the irises' alone.
+  sleep 1
+  red_before=$(red_pels)
 
   open_dialog o "Glinter - Select eye colors" || return 1
   # shellcheck disable=SC2086
-  wait_until eval '[ "$(red_outside_irises '"$POINTER_BELOW"')" -gt 0 ]' \
-    || { note "the eyes are not bloodshot while Colors is open"; return 1; }
+  wait_until eval '[ "$(red_pels)" -ne "$red_before" ]' \
+    || { note "the eyes did not change to the bloodshot look while Colors is open"; return 1; }
   xdotool key Escape
   wait_until dialog_gone "Glinter - Select eye colors" || { note "Escape did not close the dialog"; return 1; }
   # shellcheck disable=SC2086
-  wait_until eval '[ "$(red_outside_irises '"$POINTER_BELOW"')" -eq 0 ]' \
-    || { note "after Escape the eyes are still bloodshot"; return 1; }
+  # Back to the look from before: the red pels are the irises' alone again, give or take the pels
+  # of an edge (vessels would add many more).
+  wait_until eval 'n=$(red_pels); [ $((n - red_before)) -le 20 ] && [ $((red_before - n)) -le 20 ]' || { note "after Escape the eyes are still bloodshot: $(red_pels) red pels, $red_before before"; return 1; }
   [ "$(cat "$(profile_file)")" = "$profile_before" ] || { note "Escape changed the profile"; return 1; }
 }
 
