@@ -7,6 +7,9 @@
 #include "platform/profile.h"
 #include "platform/window.h"
 
+const EYECOLORS* peyecolorsConfirmed = &eyecolors;
+const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
+
 void LoadProfile()
 {
   cyMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / 2);
@@ -20,9 +23,9 @@ void SaveProfile()
 {
   // A save while the frame is hidden makes the next run start hidden; the live option keeps the
   // user's own choice, which the Options dialog shows.
-  BOOL fHideAtStartupSaved = eyeoptions.fHideAtStartup;
+  EYEOPTIONS eyeoptionsStored = *peyeoptionsConfirmed;
   if (fFrameHidden)
-    eyeoptions.fHideAtStartup = 1;
+    eyeoptionsStored.fHideAtStartup = 1;
 
   RECTL rclFrame;
   WinQueryWindowRect(hwndFrame, &rclFrame);
@@ -37,8 +40,6 @@ void SaveProfile()
                   WinQueryWindowUShort(hwndFrame, QWS_XMINIMIZE), WinQueryWindowUShort(hwndFrame, QWS_YMINIMIZE));
 
   PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
-  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, &eyecolors, sizeof(EYECOLORS));
-  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptions, sizeof(EYEOPTIONS));
-
-  eyeoptions.fHideAtStartup = fHideAtStartupSaved;
+  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
+  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
 }

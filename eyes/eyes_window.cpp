@@ -6,6 +6,8 @@
 #include "app/globals.h"
 #include "app/profile_access.h"
 #include "dialogs/about_box.h"
+#include "dialogs/colors_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "eyes/blink.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
@@ -124,10 +126,10 @@ static MRESULT EyesTimer(HWND hwnd) {
 }
 
 // The dialogs run modally with the desktop as parent and the eyes window as owner; their loops
-// keep the timer ticking. The Colors and Options procedures come with their dialogs; until then
-// the default procedure stands in and WinDlgBox finds no template for them.
-static void RunDialog(HWND hwnd, USHORT idDlg) {
-  PFNWP pfnDlgProc = idDlg == IDM_ABOUT ? ABOUTPROC : WinDefDlgProc;
+// keep the timer ticking. One dialog at a time: a second one would take its copies for Cancel from
+// the first one's unconfirmed changes, and overwrite the first one's copies.
+static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
+  if (fHookActive) return;
   fHookActive = TRUE;
   WinDlgBox(HWND_DESKTOP, hwnd, pfnDlgProc, NULLHANDLE, idDlg, nullptr);
   fHookActive = FALSE;
@@ -136,9 +138,13 @@ static void RunDialog(HWND hwnd, USHORT idDlg) {
 static MRESULT EyesCommand(HWND hwnd, USHORT idCommand) {
   switch (idCommand) {
     case IDM_ABOUT:
+      RunDialog(hwnd, idCommand, ABOUTPROC);
+      break;
     case IDM_COLORS:
+      RunDialog(hwnd, idCommand, COLORPROC);
+      break;
     case IDM_OPTIONS:
-      RunDialog(hwnd, idCommand);
+      RunDialog(hwnd, idCommand, OPTIONPROC);
       break;
     case IDM_HIDEFRAME:
       HideFrame(hwnd);

@@ -19,6 +19,7 @@ inline constexpr USHORT WM_SHOW = 0x0005;                  // mp1 TRUE when show
 inline constexpr USHORT WM_MOVE = 0x0006;
 inline constexpr USHORT WM_SIZE = 0x0007;                  // mp1 old (cx, cy), mp2 new (cx, cy), as 2 shorts
 inline constexpr USHORT WM_ADJUSTWINDOWPOS = 0x0008;       // mp1 SWP* that may be changed
+inline constexpr USHORT WM_HITTEST = 0x000C;              // to a window of a CS_HITTEST class: mp1 the point (x, y); HT_ answer
 inline constexpr USHORT WM_ACTIVATE = 0x000D;              // mp1 TRUE when activated, mp2 the window
 inline constexpr USHORT WM_SETFOCUS = 0x000F;              // mp1 the other window, mp2 TRUE when receiving
 inline constexpr USHORT WM_COMMAND = 0x0020;               // mp1 low word the command id; mp2 CMDSRC_ source
@@ -122,6 +123,10 @@ inline constexpr ULONG CS_MOVENOTIFY = 0x00000001;
 inline constexpr ULONG CS_SIZEREDRAW = 0x00000004;
 inline constexpr ULONG CS_HITTEST = 0x00000008;
 inline constexpr ULONG CS_PUBLIC = 0x00000010;
+
+// Answers to WM_HITTEST: the window takes the mouse, or lets it through to what lies below.
+inline constexpr LONG HT_NORMAL = 0;
+inline constexpr LONG HT_TRANSPARENT = -1;
 inline constexpr ULONG CS_FRAME = 0x00000020;
 inline constexpr ULONG CS_CLIPCHILDREN = 0x20000000;
 inline constexpr ULONG CS_CLIPSIBLINGS = 0x10000000;

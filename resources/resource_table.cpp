@@ -2,12 +2,14 @@
 #include "platform/resources.h"
 #include "resources/about_bitmap.h"
 #include "resources/about_dialog.h"
+#include "resources/colors_dialog.h"
 #include "resources/help_dialog.h"
+#include "resources/options_dialog.h"
 #include "resources/program_icon.h"
 
 namespace {
 
-const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, nullptr};
+const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, &kColorsDialog, &kOptionsDialog, nullptr};
 const BITMAPRESOURCE kBitmaps[] = {{260, &kAboutBitmap}, {0, nullptr}};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The static class: a line of text (SS_TEXT, placed by its DT_ style bits), a group box
 // (SS_GROUPBOX: a frame with its title on the top edge) and a picture (SS_BITMAP: its text is
 // the byte 0xFF and the bitmap's 16-bit id, low byte first; the control takes the bitmap's size,
-// keeping its lower-left corner). Statics take no input.
+// keeping its lower-left corner). Statics take no input: the mouse goes through them to what lies
+// below, such as the check boxes inside a group box.
 #include <string>
 
 #include "platform/controls/control_classes.h"
@@ -129,6 +130,8 @@ MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
     case CMP_QUERYKIND:
       return MRFROMSHORT(static_cast<USHORT>(ControlKind::Static));
+    case WM_HITTEST:
+      return MRFROMLONG(static_cast<ULONG>(HT_TRANSPARENT));
     case WM_PAINT:
       Paint(hwnd);
       return MRFROMSHORT(0);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/resources.h"
+
+// Dialog 500: the Options dialog.
+extern const DLGTEMPLATE kOptionsDialog;

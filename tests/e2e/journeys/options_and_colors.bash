@@ -1,0 +1,179 @@
+# Journeys of the Options and Colors dialogs, reached from the system menu and used with the mouse
+# and the keyboard. Sourced by tests/e2e/run, whose helpers they use.
+
+readonly RED=FF0000
+
+# Window geometry of the eyes inside the frame at its first place (FX FY FW FH from read_frame):
+# the client's size, and for eye 0 or 1 its centre and vertical radius, in X coordinates.
+eye_centre() {
+  local eye=$1
+  awk -v eye="$eye" -v fx="$FX" -v fy="$FY" -v fw="$FW" -v fh="$FH" -v b="$BORDER" -v t="$TITLE" '
+    function idiv(n, d) { return int(n / d) }
+    BEGIN {
+      W = fw - 2 * b; H = fh - 2 * b - t
+      a = idiv(W, 5); bb = idiv(a, 3)
+      cx = (eye == 0) ? a + bb : 3 * a + 2 * bb; cy = idiv(H, 2)
+      Q = (cy > 4) ? cy - 4 : cy
+      printf "%d %d %d\n", fx + b + cx, fy + b + t + (H - 1 - cy), Q
+    }'
+}
+
+# The colour of each eye's eyeball a little above its centre (a sixth of the eye's height): under
+# the lid of Drowsy eyes, clear of it when Alert or Relaxed. The pupils must look down.
+upper_eyeballs() {
+  local eye x y q out=
+  read_frame && shoot || return 1
+  for eye in 0 1; do
+    read -r x y q <<<"$(eye_centre "$eye")"
+    out+="$(pels "$x" $((y - q / 6)) | tr -d ' ') "
+  done
+  echo "${out% }"
+}
+
+upper_eyeballs_are() {
+  UPPER_SEEN=$(upper_eyeballs)
+  [ "$UPPER_SEEN" = "$1 $1" ]
+}
+
+# The number of red pels in the eyes window.
+red_pels() {
+  read_frame && shoot || return 1
+  local w=$((FW - 2 * BORDER)) h=$((FH - 2 * BORDER - TITLE))
+  convert "$WORK/shot.png" -crop "${w}x${h}+$((FX + BORDER))+$((FY + BORDER + TITLE))" +repage txt:- 2>/dev/null |
+    grep -c '#FF0000'
+}
+
+# ---- the dialogs on the screen
+
+# Opens the system menu with a click on its button at the left of the title bar and picks an item
+# by its underlined letter.
+choose_from_system_menu() {
+  local key=$1
+  read_frame || return 1
+  xdotool mousemove $((FX + BORDER + TITLE / 2)) $((FY + BORDER + TITLE / 2)) click 1
+  sleep 0.3
+  xdotool key "$key"
+}
+
+# DLG_WIN, DX DY DW DH: the dialog with this title, once it shows.
+find_dialog() {
+  DLG_WIN=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$DLG_WIN" ] || return 1
+  local info
+  info=$(xwininfo -id "$DLG_WIN" 2>/dev/null) || return 1
+  DX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  DY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  DW=$(awk '/Width:/ {print $NF}' <<<"$info")
+  DH=$(awk '/Height:/ {print $NF}' <<<"$info")
+}
+
+dialog_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+open_dialog() {
+  local key=$1 title=$2
+  choose_from_system_menu "$key" || return 1
+  wait_until find_dialog "$title" || { note "\"$title\" did not open"; return 1; }
+}
+
+# Clicks a control of the open dialog, given by its place in dialog units from the template
+# (x y cx cy, from the lower-left corner of the dialog's inside). A dialog unit is 2 pels each way
+# with the dialog font, and the dialog's border is 2 pels wide.
+click_control() {
+  local x=$1 y=$2 cx=$3 cy=$4
+  xdotool mousemove $((DX + 2 + 2 * x + cx)) $((DY + DH - 2 - 2 * y - cy)) click 1
+  sleep 0.2
+}
+
+# ---- journeys
+
+# The pointer rests below the eyes so that their upper halves are clear of the pupils.
+POINTER_BELOW="530 470"
+
+# Options from the system menu: Drowsy and Bloodshot show at once; Cancel puts the eyes back and
+# writes nothing; again with OK, the profile holds them.
+options_cancel_then_ok() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  # shellcheck disable=SC2086
+  look_at $POINTER_BELOW || return 1
+  wait_until upper_eyeballs_are "$WHITE" || { note "alert eyes: upper eyeballs $UPPER_SEEN"; return 1; }
+
+  local round
+  for round in cancel ok; do
+    open_dialog p "Glinter - Options" || return 1
+    click_control 90 65 64 9     # Drowsy
+    click_control 90 56 64 9     # Bloodshot
+    # shellcheck disable=SC2086
+    xdotool mousemove $POINTER_BELOW
+    wait_until upper_eyeballs_are "$DARKGRAY" || { note "$round: Drowsy did not show: $UPPER_SEEN"; return 1; }
+    # shellcheck disable=SC2086
+    wait_until eval '[ "$(red_pels)" -gt 0 ]' || { note "$round: no blood vessels"; return 1; }
+    if [ "$round" = cancel ]; then
+      click_control 48 3 38 13   # Cancel
+      wait_until dialog_gone "Glinter - Options" || { note "Cancel did not close the dialog"; return 1; }
+      wait_until upper_eyeballs_are "$WHITE" || { note "after Cancel: upper eyeballs $UPPER_SEEN"; return 1; }
+      # shellcheck disable=SC2086
+      wait_until eval '[ "$(red_pels)" -eq 0 ]' || { note "after Cancel the eyes are still bloodshot"; return 1; }
+      [ ! -e "$(profile_file)" ] || { note "Cancel wrote the profile"; return 1; }
+    else
+      click_control 6 3 38 13    # OK
+      wait_until dialog_gone "Glinter - Options" || { note "OK did not close the dialog"; return 1; }
+      wait_until eval '[ -n "$(profile_value Options)" ]' || { note "OK wrote no options"; return 1; }
+      profile_intact || return 1
+      local options
+      options=$(profile_value Options)
+      # Both eyes Drowsy, not hidden at start-up, every 30 s, button 2 blinks, bloodshot, neither
+      # transparent nor above other windows.
+      [ "$options" = "0202""0000""1E""0000""0100""0000""0000" ] || { note "stored options $options"; return 1; }
+      upper_eyeballs_are "$DARKGRAY" || { note "after OK: upper eyeballs $UPPER_SEEN"; return 1; }
+    fi
+  done
+}
+
+# Colors from the system menu: "Iris", then red, and the irises are red at once; OK stores red for
+# the iris. Opened again, the eyes are shown bloodshot; Escape ends it as Cancel does.
+colors_iris_red_then_escape() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  # shellcheck disable=SC2086
+  look_at $POINTER_BELOW || return 1
+
+  open_dialog o "Glinter - Select eye colors" || return 1
+  click_control 9 49 73 9      # Iris
+  click_control 85 30 16 13    # red
+  # shellcheck disable=SC2086
+  xdotool mousemove $POINTER_BELOW
+  local samples
+  # shellcheck disable=SC2086
+  wait_until eval 'read_frame && shoot && samples="$(eye_samples 0 '"$POINTER_BELOW"') $(eye_samples 1 '"$POINTER_BELOW"')" &&
+    [ "$(pels $samples | awk "{print \$2, \$5}")" = "$RED $RED" ]' || { note "the irises did not turn red"; return 1; }
+  click_control 9 5 42 13      # OK
+  wait_until dialog_gone "Glinter - Select eye colors" || { note "OK did not close the dialog"; return 1; }
+  wait_until eval '[ -n "$(profile_value Colors)" ]' || { note "OK wrote no colours"; return 1; }
+  profile_intact || return 1
+  local colors options
+  colors=$(profile_value Colors)
+  options=$(profile_value Options)
+  [ "$(le32 "$colors" 8)" -eq 2 ] || { note "stored iris colour $(le32 "$colors" 8), expected 2 (red)"; return 1; }
+  [ "${options:14:4}" = "0000" ] || { note "stored options $options: bloodshot"; return 1; }
+  local profile_before red_before
+  profile_before=$(cat "$(profile_file)")
+  # The eyes drop the forced look on their next ticks; then the red pels are the irises' alone.
+  sleep 1
+  red_before=$(red_pels)
+
+  open_dialog o "Glinter - Select eye colors" || return 1
+  # shellcheck disable=SC2086
+  wait_until eval '[ "$(red_pels)" -ne "$red_before" ]' \
+    || { note "the eyes did not change to the bloodshot look while Colors is open"; return 1; }
+  xdotool key Escape
+  wait_until dialog_gone "Glinter - Select eye colors" || { note "Escape did not close the dialog"; return 1; }
+  # shellcheck disable=SC2086
+  # Back to the look from before: the red pels are the irises' alone again, give or take the pels
+  # of an edge (vessels would add many more).
+  wait_until eval 'n=$(red_pels); [ $((n - red_before)) -le 20 ] && [ $((red_before - n)) -le 20 ]' || { note "after Escape the eyes are still bloodshot: $(red_pels) red pels, $red_before before"; return 1; }
+  [ "$(cat "$(profile_file)")" = "$profile_before" ] || { note "Escape changed the profile"; return 1; }
+}
+
+journey options_cancel_then_ok
+journey colors_iris_red_then_escape
