@@ -87,7 +87,13 @@ void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
       POINTL aptl[3] = {{prcl->xLeft, prcl->yBottom}, {prcl->xRight, prcl->yTop}, {0, 0}};
       LONG lHits = GpiBitBlt(hps, hpsWindow, 3, aptl, ROP_SRCCOPY, BBO_IGNORE);
       WinReleasePS(hpsWindow);
-      if (lHits != GPI_ERROR) return;
+      if (lHits != GPI_ERROR) {
+        // Another application may have shown a window between the listing and the copy: the
+        // windows below are listed again, so that every window the copy may hold is watched and
+        // compared against from now on.
+        ListWindowsBelow(hwnd, ahwndBelow, CBELOWMAX, TRUE);
+        return;
+      }
     }
     // Nothing could be read: the desktop colour rather than whatever the image held before.
   }

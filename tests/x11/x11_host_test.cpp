@@ -470,6 +470,42 @@ TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
 INSTANTIATE_TEST_SUITE_P(WindowManager, X11StackingTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Openbox" : "None"; });
 
+// Under a window manager, what another application shows on the screen is all there: its
+// override-redirect windows in their place in the order, and its managed windows with their title
+// bars.
+TEST_F(X11HostTest, WithOpenboxOtherApplicationsWindowsCoverWhatTheyShow) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const Window managed = foreignWindow(100, 100, 200, 150);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  const Window popup = XCreateWindow(other_, DefaultRootWindow(other_), 20, 30, 40, 50, 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect, &attributes);
+  XMapWindow(other_, popup);
+  XSync(other_, False);
+  settle();
+  const auto stack = host_->stacking();
+  auto find = [&](Window w) {
+    return std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return !e.ours && e.foreign == w; });
+  };
+  const auto popupEntry = find(popup);
+  const auto managedEntry = find(managed);
+  ASSERT_NE(popupEntry, stack.end()) << "another application's override-redirect window is not listed";
+  ASSERT_NE(managedEntry, stack.end());
+  EXPECT_TRUE(popupEntry->visible);
+  EXPECT_TRUE(SameRect(popupEntry->rect, {20, kScreenHeight - 80, 40, 50}));
+  EXPECT_GT(popupEntry, managedEntry) << "the override-redirect window lies above the managed ones";
+  Window child = None;
+  int x = 0;
+  int y = 0;
+  XTranslateCoordinates(other_, managed, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
+  const Rect& r = managedEntry->rect;
+  EXPECT_GT(r.y + r.cy, kScreenHeight - y) << "the title bar above the client area is not covered";
+  EXPECT_LE(r.x, x);
+  EXPECT_GE(r.x + r.cx, x + 200);
+}
+
 TEST_F(X11HostTest, AnotherApplicationsChangesAreReportedAndSeen) {
   openHost();
   const Window other = foreignWindow(10, 10, 50, 50);

@@ -23,58 +23,24 @@ bool OuterRect(Display* display, Window topLevel, int screenHeight, Rect* rect, 
   return true;
 }
 
-std::vector<StackEntry> FromClientList(const Connection& connection, const std::vector<unsigned long>& clients,
-                                       const std::unordered_map<Window, SurfaceId>& ours) {
-  Display* display = connection.display();
-  const int screenHeight = connection.screenSize().cy;
-  std::vector<StackEntry> entries;
-  entries.reserve(clients.size() + ours.size());
-  std::vector<SurfaceId> listed;
-  for (unsigned long client : clients) {
-    XWindowAttributes clientAttributes{};
-    if (!XGetWindowAttributes(display, client, &clientAttributes)) continue;
-    const Window topLevel = TopLevelOf(display, connection.root(), client);
-    StackEntry entry;
-    XWindowAttributes frameAttributes{};
-    if (topLevel == None || !OuterRect(display, topLevel, screenHeight, &entry.rect, &frameAttributes)) continue;
-    entry.visible = clientAttributes.map_state == IsViewable;
-    if (auto it = ours.find(client); it != ours.end()) {
-      entry.ours = true;
-      entry.surface = it->second;
-      listed.push_back(it->second);
-    } else {
-      entry.foreign = client;
-    }
-    entries.push_back(entry);
-  }
-  // Ours that the window manager does not list: a pop-up on the screen lies above everything
-  // (window managers keep below the override-redirect windows); the others are not mapped and
-  // go below everything.
-  std::vector<StackEntry> bottom;
-  for (const auto& [window, surface] : ours) {
-    if (std::find(listed.begin(), listed.end(), surface) != listed.end()) continue;
-    StackEntry entry;
-    XWindowAttributes attributes{};
-    if (!OuterRect(display, window, screenHeight, &entry.rect, &attributes)) continue;
-    entry.ours = true;
-    entry.surface = surface;
-    entry.visible = attributes.map_state == IsViewable;
-    if (attributes.override_redirect && entry.visible) {
-      entries.push_back(entry);
-    } else {
-      bottom.push_back(entry);
-    }
-  }
-  entries.insert(entries.begin(), bottom.begin(), bottom.end());
-  return entries;
-}
-
-std::vector<StackEntry> FromQueryTree(const Connection& connection, const std::unordered_map<Window, SurfaceId>& ours) {
+// The root's children in the server's order, from the bottom to the top, each with the rectangle
+// it covers on the screen. A window manager's frame stands for the client it holds, so that
+// the title bar counts as part of that client; a window no client list names (an override-redirect
+// window of another application, a frame that outlives its closed client for a moment) is reported
+// as itself, since it too may show behind ours.
+std::vector<StackEntry> FromQueryTree(const Connection& connection, const std::unordered_map<Window, SurfaceId>& ours,
+                                      const std::vector<unsigned long>& clients) {
   Display* display = connection.display();
   const int screenHeight = connection.screenSize().cy;
   std::unordered_map<Window, SurfaceId> byTopLevel;
   for (const auto& [window, surface] : ours) {
     if (Window topLevel = TopLevelOf(display, connection.root(), window); topLevel != None) byTopLevel[topLevel] = surface;
+  }
+  std::unordered_map<Window, Window> clientByTopLevel;
+  for (unsigned long client : clients) {
+    if (Window topLevel = TopLevelOf(display, connection.root(), client); topLevel != None) {
+      clientByTopLevel[topLevel] = client;
+    }
   }
   Window rootReturn = None;
   Window parent = None;
@@ -94,6 +60,16 @@ std::vector<StackEntry> FromQueryTree(const Connection& connection, const std::u
     if (auto it = byTopLevel.find(children[i]); it != byTopLevel.end()) {
       entry.ours = true;
       entry.surface = it->second;
+    } else if (auto client = clientByTopLevel.find(children[i]); client != clientByTopLevel.end()) {
+      // The frame may be mapped while its client is not (yet); a client already gone leaves its
+      // frame to stand for itself.
+      XWindowAttributes clientAttributes{};
+      if (XGetWindowAttributes(display, client->second, &clientAttributes)) {
+        entry.visible = entry.visible && clientAttributes.map_state == IsViewable;
+        entry.foreign = client->second;
+      } else {
+        entry.foreign = children[i];
+      }
     } else {
       entry.foreign = children[i];
     }
@@ -135,12 +111,13 @@ Window DesktopWindow(Display* display, Window root, const Atoms& atoms) {
 
 std::vector<StackEntry> QueryStacking(const Connection& connection, const Atoms& atoms, const WindowManager& wm,
                                       const std::unordered_map<Window, SurfaceId>& ours) {
+  std::vector<unsigned long> clients;
   if (wm.present() && wm.supports(atoms.netClientListStacking)) {
-    if (auto clients = ReadLongs(connection.display(), connection.root(), atoms.netClientListStacking, XA_WINDOW)) {
-      return FromClientList(connection, *clients, ours);
+    if (auto listed = ReadLongs(connection.display(), connection.root(), atoms.netClientListStacking, XA_WINDOW)) {
+      clients = std::move(*listed);
     }
   }
-  return FromQueryTree(connection, ours);
+  return FromQueryTree(connection, ours, clients);
 }
 
 }  // namespace platform::host::x11

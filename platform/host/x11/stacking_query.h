@@ -1,12 +1,12 @@
 // The top-level windows of the screen from the bottom to the top, ours and other applications'.
 //
-// With an EWMH window manager the list is its _NET_CLIENT_LIST_STACKING: managed application
-// windows, each with the rectangle of its frame (decorations included) and visible when the
-// window is viewable. Our surfaces that are not mapped are missing from that list; they are put
-// at the bottom, not visible. Without one it is the root window's children from XQueryTree:
-// input-only windows are left out, and so are override-redirect windows (menus, tooltips) that
-// are not mapped; frames of a reparenting window manager that hold one of ours count as ours.
-// A window that vanishes while it is being looked at is left out.
+// The order is the server's own among the root's children, each with the rectangle it covers on
+// the screen (a window manager's frame included). With an EWMH window manager, a frame that holds
+// one of the clients of its _NET_CLIENT_LIST_STACKING is reported as that client, visible when the
+// client is viewable; every other root child is reported as itself: override-redirect windows of
+// other applications (when mapped) and frames left behind by a closed client. Frames that hold one
+// of ours count as ours. Input-only windows are left out, and so is a window that vanishes while
+// it is being looked at.
 #pragma once
 
 #include <X11/Xlib.h>
