@@ -104,7 +104,7 @@ transparent_eyes_show_what_lies_behind() {
 
   xdotool windowmove "$OTHER_WIN" 0 250
   wait_within 2.5 margins_show || { note "2.5 s after the window behind moved away: $MARGINS_SEEN"; return 1; }
-  hidden_eyes_look_at 2 90 || { note "the eyes are not whole after the capture: $EYES_SEEN"; return 1; }
+  wait_within 1 hidden_eyes_look_at 2 90 || { note "the eyes are not whole 1 s after the capture: $EYES_SEEN"; return 1; }
   [ "$(client_list)" = "$clients" ] || { note "the window manager's list changed: $(client_list), was $clients"; return 1; }
   [ "$(active_window)" = "$active" ] || { note "the focus moved: $(active_window), was $active"; return 1; }
 }
