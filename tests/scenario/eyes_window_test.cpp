@@ -183,10 +183,10 @@ TEST_F(EyesWindowTest, StoredHideAtStartUpHidesTheFrameOnceTheLoopRuns) {
   EXPECT_FALSE(WinIsWindowVisible(hwndFrame));
 }
 
-TEST_F(EyesWindowTest, CommandsWithoutDialogsOpenNothing) {
+TEST_F(EyesWindowTest, CommandsThatAreNotTheEyesOwnOpenNothing) {
   Start();
   RunTicks(1);
-  for (USHORT id : {300, 400, 500, 999}) {
+  for (USHORT id : {300, 999}) {
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     EXPECT_FALSE(fHookActive);
     EXPECT_FALSE(fFrameHidden);
