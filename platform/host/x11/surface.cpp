@@ -194,10 +194,12 @@ void Surface::setVisible(bool visible) {
   int shapeEvent = 0;
   int shapeError = 0;
   // Shown by us, even where the map has not been reported back yet.
-  if (!visible && shown && !listed_ && wm_.present() && XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
-    // A managed window outside the task bar is hidden by shaping it to nothing rather than by
-    // withdrawing it: the window manager goes on managing it as it was, so showing it again is
-    // no new window to place, stack, focus or list. The windows behind repaint what it uncovers.
+  if (!visible && shown && !listed_ && !popup_ && wm_.present() &&
+      XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
+    // A managed window outside the task bar (not a pop-up, which no window manager manages) is
+    // hidden by shaping it to nothing rather than by withdrawing it: the window manager goes on
+    // managing it as it was, so showing it again is no new window to place, stack, focus or list.
+    // The windows behind repaint what it uncovers.
     shapedAway_ = true;
     setShape(true);
     XFlush(display_);
