@@ -11,12 +11,16 @@
 
 #include "app/arguments.h"
 #include "platform/base.h"
+#include "platform/window.h"
 
-// The parser reaches this only for a "?" that this target let through: the program name's.
-void DosExit(USHORT, USHORT) {
-  std::fprintf(stderr, "arguments_fuzz: the parser ended the process for a '?' it must not read\n");
+// The parser reaches these only for a "?" that this target let through: the program name's.
+[[noreturn]] static void ReadForbiddenQuestionMark() {
+  std::fprintf(stderr, "arguments_fuzz: the parser acted on a '?' it must not read\n");
   std::abort();
 }
+void DosExit(USHORT, USHORT) { ReadForbiddenQuestionMark(); }
+USHORT WinDlgBox(HWND, HWND, PFNWP, HMODULE, USHORT, PVOID) { ReadForbiddenQuestionMark(); }
+MRESULT WinDefDlgProc(HWND, USHORT, MPARAM, MPARAM) { ReadForbiddenQuestionMark(); }
 
 namespace {
 
