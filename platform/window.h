@@ -116,6 +116,9 @@ inline constexpr ULONG WS_SAVEBITS = 0x04000000;
 inline constexpr ULONG WS_SYNCPAINT = 0x02000000;
 inline constexpr ULONG WS_MINIMIZED = 0x01000000;
 inline constexpr ULONG WS_MAXIMIZED = 0x00800000;
+// The window draws only its own marks over its parent and siblings, which it neither hides nor
+// clips: what lies beneath shows through the rest of it (a group box over its controls).
+inline constexpr ULONG WS_SEETHROUGH = 0x00400000;
 inline constexpr ULONG WS_TABSTOP = 0x00020000;
 inline constexpr ULONG WS_GROUP = 0x00010000;
 
@@ -133,6 +136,7 @@ inline constexpr ULONG CS_CLIPSIBLINGS = 0x10000000;
 inline constexpr ULONG CS_PARENTCLIP = 0x08000000;
 inline constexpr ULONG CS_SAVEBITS = 0x04000000;
 inline constexpr ULONG CS_SYNCPAINT = 0x02000000;
+inline constexpr ULONG CS_SEETHROUGH = 0x00400000;
 
 // Built-in window classes.
 inline constexpr PCSZ WC_FRAME = "#frame";

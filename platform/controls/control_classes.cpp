@@ -14,7 +14,7 @@ void RegisterControlClasses() {
   core::RegisterBuiltinClass(kMinMaxClass, MinMaxWndProc, CS_SIZEREDRAW | CS_CLIPSIBLINGS, kStateWords);
   core::RegisterBuiltinClass(WC_MENU, MenuWndProc, CS_SIZEREDRAW | CS_CLIPSIBLINGS | CS_SAVEBITS, kStateWords);
   core::RegisterBuiltinClass(WC_BUTTON, ButtonWndProc, CS_SIZEREDRAW | CS_CLIPSIBLINGS, kStateWords);
-  core::RegisterBuiltinClass(WC_STATIC, StaticWndProc, CS_SIZEREDRAW | CS_CLIPSIBLINGS | CS_HITTEST, 0);
+  core::RegisterBuiltinClass(WC_STATIC, StaticWndProc, CS_SIZEREDRAW | CS_CLIPSIBLINGS | CS_HITTEST | CS_SEETHROUGH, 0);
 }
 
 }  // namespace platform::controls

@@ -1,8 +1,9 @@
 // The static class: a line of text (SS_TEXT, placed by its DT_ style bits), a group box
 // (SS_GROUPBOX: a frame with its title on the top edge) and a picture (SS_BITMAP: its text is
 // the byte 0xFF and the bitmap's 16-bit id, low byte first; the control takes the bitmap's size,
-// keeping its lower-left corner). Statics take no input: the mouse goes through them to what lies
-// below, such as the check boxes inside a group box.
+// keeping its lower-left corner). Statics take no input and hide nothing: the mouse goes through
+// them, and the painting shows through them, to what lies below, such as the check boxes inside a
+// group box.
 #include <string>
 
 #include "platform/controls/control_classes.h"
@@ -91,7 +92,8 @@ void Paint(HWND hwnd) {
   RECTL rcl{};
   WinQueryWindowRect(hwnd, &rcl);
   const LONG background = PresColorIndex(hwnd, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
-  // A group box lies under the controls it groups: it draws its frame and title only.
+  // A group box draws its frame and title only: the dialog shows through it, and so do the
+  // controls it surrounds, whichever of them lies on top.
   if (TypeOf(hwnd) != SS_GROUPBOX) WinFillRect(hps, &rcl, background);
   switch (TypeOf(hwnd)) {
     case SS_TEXT: {

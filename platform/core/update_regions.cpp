@@ -28,10 +28,12 @@ void Invalidate(Layer& layer, HWND hwnd, const RECTL* prcl, bool includeChildren
   RECTL r = prcl ? Intersection(*prcl, w->rect()) : w->rect();
   if (IsEmpty(r)) return;
   w->update.add(r);
-  if (!includeChildren && (w->style & WS_CLIPCHILDREN)) return;
+  // A parent that clips its children paints around them, but under a see-through child, whose
+  // marks must then be drawn again on top.
+  const bool childrenToo = includeChildren || !(w->style & WS_CLIPCHILDREN);
   for (HWND child : w->children) {
     Window* c = layer.windows.find(child);
-    if (!c) continue;
+    if (!c || !(childrenToo || (c->style & WS_SEETHROUGH))) continue;
     RECTL rc = Offset(r, -c->x, -c->y);
     Invalidate(layer, child, &rc, includeChildren);
   }

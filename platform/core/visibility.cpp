@@ -9,6 +9,9 @@ host::Rect ToHostRect(const RECTL& r) { return {r.xLeft, r.yBottom, r.xRight - r
 
 namespace {
 
+// Whether the window hides what lies beneath it in its parent.
+bool Hides(const Window& w) { return w.visible() && !w.minimized() && !(w.style & WS_SEETHROUGH); }
+
 // Subtracts the visible windows above the stacking entry at index from the region.
 bool UncoveredAbove(Region region, const std::vector<host::StackEntry>& stacking, size_t index) {
   for (size_t i = index + 1; i < stacking.size() && !region.empty(); ++i)
@@ -76,13 +79,13 @@ Region VisibleOnSurface(Layer& layer, const Window& w, Window*& top) {
       auto& siblings = parent->children;
       auto it = std::find(siblings.begin(), siblings.end(), a->hwnd);
       for (++it; it < siblings.end(); ++it)
-        if (Window* s = layer.windows.find(*it); s && s->visible() && !s->minimized()) region.subtract(onSurface(*s));
+        if (Window* s = layer.windows.find(*it); s && Hides(*s)) region.subtract(onSurface(*s));
     }
     a = parent;
   }
   if (w.style & WS_CLIPCHILDREN)
     for (HWND child : w.children)
-      if (Window* c = layer.windows.find(child); c && c->visible() && !c->minimized()) region.subtract(onSurface(*c));
+      if (Window* c = layer.windows.find(child); c && Hides(*c)) region.subtract(onSurface(*c));
   return region;
 }
 

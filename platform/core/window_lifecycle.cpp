@@ -13,7 +13,8 @@ namespace platform::core {
 namespace {
 
 // Class styles that are window styles too.
-constexpr ULONG kClassStylesForWindows = CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
+constexpr ULONG kClassStylesForWindows =
+    CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT | CS_SEETHROUGH;
 
 void GiveSurface(Layer& layer, Window& w) {
   POINTL o = layer.windows.screenOrigin(w);

@@ -189,12 +189,13 @@ TEST_F(PaintTest, PaintingLandsOnTheScreenInsideTheUpdateRegionAndOutsideClipped
 }
 
 // Paints its whole window the way a control does: a background and a border, in several calls.
+// A see-through one draws its border alone, as a group box does.
 MRESULT ControlLikeProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
   RECTL r{};
   WinQueryWindowRect(hwnd, &r);
-  WinFillRect(hps, &r, CLR_WHITE);
+  if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & WS_SEETHROUGH)) WinFillRect(hps, &r, CLR_WHITE);
   const RECTL edges[] = {{r.xLeft, r.yBottom, r.xRight, r.yBottom + 1},
                          {r.xLeft, r.yTop - 1, r.xRight, r.yTop},
                          {r.xLeft, r.yBottom, r.xLeft + 1, r.yTop},
@@ -210,8 +211,8 @@ class PaintCostTest : public PaintTest {
     PaintTest::SetUp();
     ASSERT_TRUE(WinRegisterClass(hab, "ControlLike", ControlLikeProc, 0, 0));
   }
-  HWND Control(HWND parent, LONG x, LONG y, LONG cx, LONG cy) {
-    return WinCreateWindow(parent, "ControlLike", "", WS_VISIBLE, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  HWND Control(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE) {
+    return WinCreateWindow(parent, "ControlLike", "", style, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
   }
   int Presents(HWND top) { return host->surfaceState(SurfaceOf(top))->presents; }
 };
@@ -248,6 +249,20 @@ TEST_F(PaintCostTest, APaintShowsWhatItDrewInsideTheUpdateRegionAndNothingWhenIt
   WinInvalidateRect(quiet, nullptr, FALSE);
   Drain();
   EXPECT_EQ(Presents(quiet), quietBefore);
+}
+
+TEST_F(PaintCostTest, ASeeThroughWindowHidesNeitherItsParentNorTheSiblingsBelowIt) {
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+  HWND dialog = TopLevel(100, 100, 200, 200, WS_VISIBLE | WS_CLIPCHILDREN, "ControlLike");
+  Control(dialog, 50, 50, 40, 40, WS_VISIBLE | WS_CLIPSIBLINGS);
+  Control(dialog, 20, 20, 120, 120, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SEETHROUGH);  // on top, around it
+  for (const char* when : {"first paint", "the parent alone painted again"}) {
+    Drain();
+    EXPECT_EQ(host->screenPixel(100 + 50, 100 + 70), kBlack) << when << ": the control below, its edge";
+    EXPECT_EQ(host->screenPixel(100 + 30, 100 + 100), kWhite) << when << ": the parent, inside the box";
+    EXPECT_EQ(host->screenPixel(100 + 20, 100 + 100), kBlack) << when << ": the box's own edge";
+    WinInvalidateRect(dialog, nullptr, FALSE);
+  }
 }
 
 TEST_F(PaintCostTest, APresentationSpaceOutsideAPaintShowsEachCallAtOnce) {
