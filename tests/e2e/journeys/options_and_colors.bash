@@ -84,6 +84,15 @@ click_control() {
   sleep 0.2
 }
 
+# The number of white pels in a control of the open dialog (x y cx cy as for click_control): the
+# inside of a check box or a radio button is white.
+white_pels_in_control() {
+  local x=$1 y=$2 cx=$3 cy=$4
+  shoot || return 1
+  convert "$WORK/shot.png" -crop "$((2 * cx))x$((2 * cy))+$((DX + 2 + 2 * x))+$((DY + DH - 2 - 2 * (y + cy)))" \
+    +repage txt:- 2>/dev/null | grep -c '#FFFFFF'
+}
+
 # ---- journeys
 
 # The pointer rests below the eyes so that their upper halves are clear of the pupils.
@@ -101,6 +110,13 @@ options_cancel_then_ok() {
   local round
   for round in cancel ok; do
     open_dialog p "Glinter - Options" || return 1
+    # The controls inside the group boxes show, those listed before their box and after it alike.
+    local control
+    for control in "10 110 160 9" "10 101 140 9" "10 83 50 9" "90 35 64 9"; do
+      # shellcheck disable=SC2086
+      wait_until eval '[ "$(white_pels_in_control '"$control"')" -gt 20 ]' \
+        || { note "$round: the control at $control does not show"; return 1; }
+    done
     click_control 90 65 64 9     # Drowsy
     click_control 90 56 64 9     # Bloodshot
     # shellcheck disable=SC2086
@@ -111,6 +127,9 @@ options_cancel_then_ok() {
     if [ "$round" = cancel ]; then
       click_control 48 3 38 13   # Cancel
       wait_until dialog_gone "Glinter - Options" || { note "Cancel did not close the dialog"; return 1; }
+      # The eyes look at the Cancel button, down and to the left, until the pointer moves away.
+      # shellcheck disable=SC2086
+      xdotool mousemove $POINTER_BELOW
       wait_until upper_eyeballs_are "$WHITE" || { note "after Cancel: upper eyeballs $UPPER_SEEN"; return 1; }
       # shellcheck disable=SC2086
       wait_until eval '[ "$(red_pels)" -eq 0 ]' || { note "after Cancel the eyes are still bloodshot"; return 1; }
@@ -118,6 +137,8 @@ options_cancel_then_ok() {
     else
       click_control 6 3 38 13    # OK
       wait_until dialog_gone "Glinter - Options" || { note "OK did not close the dialog"; return 1; }
+      # shellcheck disable=SC2086
+      xdotool mousemove $POINTER_BELOW
       wait_until eval '[ -n "$(profile_value Options)" ]' || { note "OK wrote no options"; return 1; }
       profile_intact || return 1
       local options
@@ -175,8 +196,5 @@ colors_iris_red_then_escape() {
   [ "$(cat "$(profile_file)")" = "$profile_before" ] || { note "Escape changed the profile"; return 1; }
 }
 
-# Off for now: after Cancel the right eye's upper half shows the iris colour where the eyeball
-# should be (seen once the frame's and dialogs' window handling came together); turn it back on
-# with the mend.
-# journey options_cancel_then_ok
+journey options_cancel_then_ok
 journey colors_iris_red_then_escape
