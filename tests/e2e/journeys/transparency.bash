@@ -65,8 +65,13 @@ hidden_eyes_look_at() {
 # The margins of the eyes show the given colour (the desktop's when none is given).
 MARGINS_SEEN=
 margins_show() {
-  local want=${1:-} colours
   shoot || return 1
+  margins_shown "$@"
+}
+
+# margins_show on the last screenshot.
+margins_shown() {
+  local want=${1:-} colours
   # shellcheck disable=SC2086
   read -r -a colours <<<"$(pels $MARGIN_PELS $DESKTOP_PEL)"
   MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, desktop ${colours[2]}"
@@ -103,8 +108,10 @@ transparent_eyes_show_what_lies_behind() {
   active=$(active_window)
 
   xdotool windowmove "$OTHER_WIN" 0 250
-  wait_within 2.5 margins_show || { note "2.5 s after the window behind moved away: $MARGINS_SEEN"; return 1; }
-  wait_within 1 hidden_eyes_look_at 2 90 || { note "the eyes are not whole 1 s after the capture: $EYES_SEEN"; return 1; }
+  # In one look, so that the tick the eyes are hidden for the capture (the desktop shows through
+  # where they were) is not taken for the eyes' copy of it.
+  wait_within 2.5 eval 'hidden_eyes_look_at 2 90 && margins_shown' \
+    || { note "2.5 s after the window behind moved away: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
   [ "$(client_list)" = "$clients" ] || { note "the window manager's list changed: $(client_list), was $clients"; return 1; }
   [ "$(active_window)" = "$active" ] || { note "the focus moved: $(active_window), was $active"; return 1; }
 }
