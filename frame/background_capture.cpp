@@ -26,8 +26,10 @@ void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister) {
 
   RECTL rcl = ScreenRectOf(hwnd);
   LONG n = 0;
-  for (HWND h = WinQueryWindow(hwnd, QW_NEXT, FALSE); h != NULLHANDLE; h = WinQueryWindow(h, QW_NEXT, FALSE)) {
-    if (!WindowOverlapsEyes(h, &rcl, TRUE)) continue;
+  // The eyes are hidden while what lies behind them is copied, so the copy holds the windows
+  // above them as well as those below: all are listed, from the top, and watched alike.
+  for (HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); h != NULLHANDLE; h = WinQueryWindow(h, QW_NEXT, FALSE)) {
+    if (h == hwnd || !WindowOverlapsEyes(h, &rcl, TRUE)) continue;
     if (n < cMax) ahwnd[n++] = h;
     if (fRegister) WinRegisterWindowDestroy(h, TRUE);
   }
@@ -95,7 +97,9 @@ void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
         return;
       }
     }
-    // Nothing could be read: the desktop colour rather than whatever the image held before.
+    // Nothing could be read: the desktop colour rather than whatever the image held before, and
+    // no windows on record, so that the watch takes a new copy while any lie there.
+    std::fill(ahwndBelow, ahwndBelow + CBELOWMAX, NULLHANDLE);
   }
   WinFillRect(hps, prcl, SYSCLR_BACKGROUND);
 }

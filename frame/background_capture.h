@@ -12,17 +12,18 @@ inline constexpr LONG CBELOWMAX = 10;
 
 // The eyes window is hidden for a capture; the second half of the cycle is due at the next tick.
 extern BOOL fHiddenForCapture;
-// The visible windows below the eyes that overlapped them at the last capture, from the top down;
-// NULLHANDLE after the last one.
+// The visible windows that overlapped the eyes at the last capture, from the top down; NULLHANDLE
+// after the last one. The eyes were hidden for it, so these are the windows the copy holds: those
+// above the eyes as well as those below.
 extern HWND ahwndBelow[CBELOWMAX];
 
-// Fills ahwnd with the first cMax visible windows below the eyes window that overlap it, from the
-// top down, and NULLHANDLE after them; with fRegister, every one of them (also those past cMax)
-// is registered for destroy notification. Does nothing unless transparency is in force.
+// Fills ahwnd with the first cMax visible windows other than the eyes window that overlap it, from
+// the top down, and NULLHANDLE after them; with fRegister, every one of them (also those past
+// cMax) is registered for destroy notification. Does nothing unless transparency is in force.
 void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister);
 
-// The tick's watch over the windows below the hidden, transparent eyes: every 7th tick on which
-// the image is valid, the windows below are listed again; any difference from the list of the last
+// The tick's watch over the windows behind the hidden, transparent eyes: every 7th tick on which
+// the image is valid, the windows are listed again; any difference from the list of the last
 // capture invalidates the image.
 void WatchWindowsBelow(HWND hwnd);
 

@@ -1,5 +1,6 @@
 // The headless host with a record of what the program asked it to show: every present, with the
-// host time it came at, and an observer that may look at the surface's pixels right then.
+// host time it came at, and an observer that may look at the surface's pixels right then; and a
+// screen that may refuse to be read.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,12 @@ class RecordingHost final : public HeadlessHost {
   HeadlessHost& headless() { return *this; }
   std::vector<Presented> presents;
   std::function<void(const Presented&)> onPresent;
+
+  // The screen cannot be read, as when other windows keep changing at the place.
+  bool screenUnreadable = false;
+  bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
+    return !screenUnreadable && HeadlessHost::readScreen(screenRect, out);
+  }
 
   void present(SurfaceId s, const Rect& changed) override {
     HeadlessHost::present(s, changed);

@@ -181,6 +181,57 @@ TEST_F(TransparencyTest, ChangesBehindTheEyesBringAFreshCapture) {
   }
 }
 
+// The eyes are hidden while the copy is taken, so a window lying over them then is in it too: when
+// that window goes, the copy is taken again.
+TEST_F(TransparencyTest, AWindowAboveTheEyesWhenTheyAreCopiedIsWatched) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessHost&, ForeignId above)> change;
+    int cMaxTicks;
+  };
+  const Case cases[] = {
+      {"it closes", [](HeadlessHost& s, ForeignId above) { s.destroyForeign(above); }, 1},
+      {"it moves off the eyes", [](HeadlessHost& s, ForeignId above) { s.moveForeign(above, {0, 0, 5, 5}); }, 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RunInChildProcess([&] {
+      screen().openForeign({0, 0, 640, 480}, kRed);
+      StartHidden({"-x"});
+      RECTL r = Eyes();
+      POINTL corner = {r.xLeft + 2, r.yTop - 3};
+      ForeignId above = screen().openForeign({r.xLeft - 10, r.yTop - 20, 30, 30}, kGreen);
+      InvalidateEyes(hwndClient, FALSE);
+      ASSERT_EQ(TicksUntilCapture(1), 1);
+      RunTicks(1);
+      ASSERT_EQ(SurfaceColor(hwndClient, corner), kGreen & 0xFFFFFF) << "the copy holds the window above";
+
+      c.change(screen(), above);
+      ASSERT_NE(TicksUntilCapture(c.cMaxTicks), 0) << "no capture within " << c.cMaxTicks << " ticks";
+      RunTicks(1);
+      EXPECT_EQ(SurfaceColor(hwndClient, corner), kRed & 0xFFFFFF);
+    })) << c.what;
+  }
+}
+
+// A copy that could not be taken leaves no old picture behind the eyes, and a new one is taken
+// while windows lie below.
+TEST_F(TransparencyTest, AnUnreadableScreenGivesTheDesktopColourThenANewCopy) {
+  screen().openForeign({0, 0, 640, 480}, kRed);
+  StartHidden({"-x"});
+  ASSERT_EQ(Corner(), kRed & 0xFFFFFF);
+
+  host().screenUnreadable = true;
+  InvalidateEyes(hwndClient, FALSE);
+  ASSERT_EQ(TicksUntilCapture(1), 1);
+  RunTicks(1);
+  EXPECT_EQ(Corner(), 0x3A6EA5u) << "the desktop colour, not the old copy";
+
+  host().screenUnreadable = false;
+  EXPECT_NE(TicksUntilCapture(7), 0) << "the window below was never copied";
+  RunTicks(1);
+  EXPECT_EQ(Corner(), kRed & 0xFFFFFF);
+}
+
 // A window that covers the eyes and keeps itself above them, as an always-on-top window does.
 TEST_F(TransparencyTest, ACoveringWindowThatStaysAboveGetsThreeRaisesThenTheEyesRest) {
   StartHidden({"-t"});

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -155,7 +156,20 @@ class X11Host final : public Host {
     XFlush(display_);
   }
 
+  // Other applications' windows may come, go or move at the place while it is read. A copy is
+  // only kept when the same windows lay there, in the same places, before and after it: then the
+  // stacking order the program reads next names every window the copy holds, and the program can
+  // watch them. A place that never keeps still for a copy reads as nothing.
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
+    for (int tries = 0; tries < kUnsteadyReadTries; ++tries) {
+      const std::vector<StackEntry> before = othersAt(screenRect);
+      if (!readScreenOnce(screenRect, out)) return false;
+      if (SameWindows(othersAt(screenRect), before)) return true;
+    }
+    return false;
+  }
+
+  bool readScreenOnce(const Rect& screenRect, const PixelBuffer& out) {
     if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
     // Under a compositing manager the screen is drawn by another client, some time after a
     // window went: while our hidden window still shows there, wait a little for the screen
@@ -314,6 +328,27 @@ class X11Host final : public Host {
 
   static constexpr int kStaleReadTries = 10;
   static constexpr int kStaleReadPauseMs = 20;
+  static constexpr int kUnsteadyReadTries = 3;
+
+  // Other applications' shown windows that cover some of the place, from the bottom up, once the
+  // server has reported every change made so far.
+  std::vector<StackEntry> othersAt(const Rect& place) {
+    if (!lost()) XSync(display_, False);
+    std::vector<StackEntry> at;
+    for (const StackEntry& e : stacking()) {
+      const bool overlaps = e.rect.x < place.x + place.cx && place.x < e.rect.x + e.rect.cx &&
+                            e.rect.y < place.y + place.cy && place.y < e.rect.y + e.rect.cy;
+      if (!e.ours && e.visible && overlaps) at.push_back(e);
+    }
+    return at;
+  }
+
+  static bool SameWindows(const std::vector<StackEntry>& a, const std::vector<StackEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const StackEntry& x, const StackEntry& y) {
+      return x.foreign == y.foreign && x.rect.x == y.rect.x && x.rect.y == y.rect.y && x.rect.cx == y.rect.cx &&
+             x.rect.cy == y.rect.cy;
+    });
+  }
 
   // Does the read show, pel for pel, the last pels of a hidden surface of ours at that place?
   bool showsHiddenSurface(const Rect& screenRect, const PixelBuffer& read) {
