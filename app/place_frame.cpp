@@ -11,8 +11,7 @@ static SHORT Low16(LONG l) { return static_cast<SHORT>(l); }
 // A stored rectangle that lies wholly off the current screen (a monitor was removed, the
 // resolution is smaller now) would start the program where nobody can see it.
 static BOOL RectIsOnScreen(SHORT xLeft, SHORT yBottom, SHORT xRight, SHORT yTop) {
-  RECTL rclScreen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
-                     WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
+  RECTL rclScreen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
   RECTL rclFrame = {xLeft, yBottom, xRight, yTop};
   RECTL rclVisible;
   return WinIntersectRect(hab, &rclVisible, &rclFrame, &rclScreen);

@@ -10,8 +10,7 @@
 const EYECOLORS* peyecolorsConfirmed = &eyecolors;
 const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
 
-void LoadProfile()
-{
+void LoadProfile() {
   cyMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / 2);
   cxMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / 2);
   cxMinTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON) * 2);
@@ -19,13 +18,11 @@ void LoadProfile()
   LoadSettingsRecords();
 }
 
-void SaveProfile()
-{
+void SaveProfile() {
   // A save while the frame is hidden makes the next run start hidden; the live option keeps the
   // user's own choice, which the Options dialog shows.
   EYEOPTIONS eyeoptionsStored = *peyeoptionsConfirmed;
-  if (fFrameHidden)
-    eyeoptionsStored.fHideAtStartup = 1;
+  if (fFrameHidden) eyeoptionsStored.fHideAtStartup = 1;
 
   RECTL rclFrame;
   WinQueryWindowRect(hwndFrame, &rclFrame);

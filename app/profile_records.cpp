@@ -3,15 +3,13 @@
 #include "app/settings.h"
 #include "platform/profile.h"
 
-void LoadSettingsRecords()
-{
+void LoadSettingsRecords() {
   ULONG cb;
 
   // Nothing is put into the record before the query.
   cb = sizeof(WINDOWINFO);
   PrfQueryProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfo, &cb);
-  if (cb != sizeof(WINDOWINFO))
-  {
+  if (cb != sizeof(WINDOWINFO)) {
     windowinfo.rclRestore.xLeft = 0;
     windowinfo.rclRestore.yBottom = 0;
     windowinfo.rclRestore.xRight = 0;
@@ -24,12 +22,10 @@ void LoadSettingsRecords()
   SetDefaultColors();
   cb = sizeof(EYECOLORS);
   PrfQueryProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, &eyecolors, &cb);
-  if (cb != sizeof(EYECOLORS))
-    SetDefaultColors();
+  if (cb != sizeof(EYECOLORS)) SetDefaultColors();
 
   SetDefaultOptions();
   cb = sizeof(EYEOPTIONS);
   PrfQueryProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptions, &cb);
-  if (cb != sizeof(EYEOPTIONS))
-    SetDefaultOptions();
+  if (cb != sizeof(EYEOPTIONS)) SetDefaultOptions();
 }

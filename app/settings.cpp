@@ -11,8 +11,7 @@ WINDOWINFO windowinfo;
 EYECOLORS eyecolors;
 EYEOPTIONS eyeoptions;
 
-void SetDefaultColors()
-{
+void SetDefaultColors() {
   eyecolors.clrEyeliner = CLR_BLACK;
   eyecolors.clrEyeball = CLR_WHITE;
   eyecolors.clrIris = CLR_DARKBLUE;
@@ -22,8 +21,7 @@ void SetDefaultColors()
   eyecolors.clrBloodVessels = CLR_RED;
 }
 
-void SetDefaultOptions()
-{
+void SetDefaultOptions() {
   eyeoptions.bAppearanceLeft = 0;
   eyeoptions.bAppearanceRight = 0;
   eyeoptions.fHideAtStartup = 0;

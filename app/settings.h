@@ -29,10 +29,10 @@ struct EYECOLORS {
 };
 
 struct EYEOPTIONS {
-  BYTE bAppearanceLeft;   // 0 Alert, 1 Relaxed, 2 Drowsy
+  BYTE bAppearanceLeft;  // 0 Alert, 1 Relaxed, 2 Drowsy
   BYTE bAppearanceRight;
   BOOL fHideAtStartup;
-  BYTE bBlinkSeconds;     // 0 never; 10, 15, 20, 30, 40, 60; 255 random
+  BYTE bBlinkSeconds;  // 0 never; 10, 15, 20, 30, 40, 60; 255 random
   BOOL fWink;
   BOOL fBloodshot;
   BOOL fTransparent;

@@ -9,12 +9,11 @@
 #include "platform/graphics.h"
 #include "platform/window.h"
 
-
 COLORBUTTON aColorButton[cColorButtons] = {
-    {NULLHANDLE, CLR_WHITE},    {NULLHANDLE, CLR_BLACK},    {NULLHANDLE, CLR_BLUE},      {NULLHANDLE, CLR_RED},
-    {NULLHANDLE, CLR_PINK},     {NULLHANDLE, CLR_GREEN},    {NULLHANDLE, CLR_CYAN},      {NULLHANDLE, CLR_YELLOW},
-    {NULLHANDLE, CLR_DARKGRAY}, {NULLHANDLE, CLR_DARKBLUE}, {NULLHANDLE, CLR_DARKRED},   {NULLHANDLE, CLR_DARKPINK},
-    {NULLHANDLE, CLR_DARKGREEN}, {NULLHANDLE, CLR_DARKCYAN}, {NULLHANDLE, CLR_BROWN},    {NULLHANDLE, CLR_PALEGRAY},
+    {NULLHANDLE, CLR_WHITE},     {NULLHANDLE, CLR_BLACK},    {NULLHANDLE, CLR_BLUE},    {NULLHANDLE, CLR_RED},
+    {NULLHANDLE, CLR_PINK},      {NULLHANDLE, CLR_GREEN},    {NULLHANDLE, CLR_CYAN},    {NULLHANDLE, CLR_YELLOW},
+    {NULLHANDLE, CLR_DARKGRAY},  {NULLHANDLE, CLR_DARKBLUE}, {NULLHANDLE, CLR_DARKRED}, {NULLHANDLE, CLR_DARKPINK},
+    {NULLHANDLE, CLR_DARKGREEN}, {NULLHANDLE, CLR_DARKCYAN}, {NULLHANDLE, CLR_BROWN},   {NULLHANDLE, CLR_PALEGRAY},
 };
 
 const IDVALUE aEyePart[] = {
@@ -23,7 +22,7 @@ const IDVALUE aEyePart[] = {
 };
 
 // The fields of the colours record by the field numbers of aEyePart.
-static LONG EYECOLORS::* const apclrPart[] = {
+static LONG EYECOLORS::*const apclrPart[] = {
     nullptr,
     &EYECOLORS::clrEyeliner,
     &EYECOLORS::clrEyeball,
@@ -128,8 +127,7 @@ static BOOL ColorsCommand(HWND hwnd, USHORT idCommand) {
 
 MRESULT COLORPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      return ColorsInitDlg(hwnd);
+    case WM_INITDLG: return ColorsInitDlg(hwnd);
     case WM_CONTROL:
       if (SHORT2FROMMP(mp1) == BN_CLICKED) {
         pclrSelected = PartColor(SHORT1FROMMP(mp1));

@@ -10,7 +10,6 @@
 #include "eyes/image.h"
 #include "platform/window.h"
 
-
 const IDVALUE aAppearanceIds[] = {
     {IDO_ALERT, 0},
     {IDO_RELAXED, 1},
@@ -36,9 +35,7 @@ static constexpr BYTE BLINK_RANDOM_SECONDS = 255;
 // dialog is open writes them.
 static EYEOPTIONS eyeoptionsSaved;
 
-static void CheckItem(HWND hwnd, USHORT id) {
-  WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
-}
+static void CheckItem(HWND hwnd, USHORT id) { WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(1), MPVOID); }
 
 static BOOL QueryItemChecked(HWND hwnd, USHORT id) {
   return LONGFROMMR(WinSendDlgItemMsg(hwnd, id, BM_QUERYCHECK, MPVOID, MPVOID)) != 0 ? 1 : 0;
@@ -85,18 +82,10 @@ static void OptionsClicked(HWND hwnd, USHORT id) {
   USHORT usSecond = pGlobalInfo->seconds;
 
   switch (id) {
-    case IDO_HIDEATSTARTUP:
-      eyeoptions.fHideAtStartup = QueryItemChecked(hwnd, IDO_HIDEATSTARTUP);
-      break;
-    case IDO_TRANSPARENT:
-      eyeoptions.fTransparent = QueryItemChecked(hwnd, IDO_TRANSPARENT);
-      break;
-    case IDO_RISEABOVE:
-      eyeoptions.fRiseAbove = QueryItemChecked(hwnd, IDO_RISEABOVE);
-      break;
-    case IDO_BLINKNEVER:
-      eyeoptions.bBlinkSeconds = BLINK_NEVER_SECONDS;
-      break;
+    case IDO_HIDEATSTARTUP: eyeoptions.fHideAtStartup = QueryItemChecked(hwnd, IDO_HIDEATSTARTUP); break;
+    case IDO_TRANSPARENT: eyeoptions.fTransparent = QueryItemChecked(hwnd, IDO_TRANSPARENT); break;
+    case IDO_RISEABOVE: eyeoptions.fRiseAbove = QueryItemChecked(hwnd, IDO_RISEABOVE); break;
+    case IDO_BLINKNEVER: eyeoptions.bBlinkSeconds = BLINK_NEVER_SECONDS; break;
     case IDO_BLINK10:
     case IDO_BLINK15:
     case IDO_BLINK20:
@@ -112,25 +101,15 @@ static void OptionsClicked(HWND hwnd, USHORT id) {
       eyeoptions.bBlinkSeconds = BLINK_RANDOM_SECONDS;
       bNextBlinkSecond = static_cast<BYTE>((usSecond + 1) % 60);
       break;
-    case IDO_ALERT:
-      SetAppearanceAlert();
-      break;
-    case IDO_RELAXED:
-      SetAppearanceRelaxed(FALSE);
-      break;
-    case IDO_DROWSY:
-      SetAppearanceDrowsy();
-      break;
+    case IDO_ALERT: SetAppearanceAlert(); break;
+    case IDO_RELAXED: SetAppearanceRelaxed(FALSE); break;
+    case IDO_DROWSY: SetAppearanceDrowsy(); break;
     case IDO_BLOODSHOT:
       eyeoptions.fBloodshot = QueryItemChecked(hwnd, IDO_BLOODSHOT);
       InvalidateEyes(hwndClient, FALSE);
       break;
-    case IDO_BLINK:
-      eyeoptions.fWink = 0;
-      break;
-    case IDO_WINK:
-      eyeoptions.fWink = 1;
-      break;
+    case IDO_BLINK: eyeoptions.fWink = 0; break;
+    case IDO_WINK: eyeoptions.fWink = 1; break;
   }
 }
 
@@ -150,16 +129,13 @@ static void OptionsEnd(HWND hwnd, USHORT idCommand) {
 
 MRESULT OPTIONPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      return OptionsInitDlg(hwnd);
+    case WM_INITDLG: return OptionsInitDlg(hwnd);
     case WM_CONTROL:
       if (SHORT2FROMMP(mp1) == BN_CLICKED) {
         OptionsClicked(hwnd, SHORT1FROMMP(mp1));
       }
       break;
-    case WM_COMMAND:
-      OptionsEnd(hwnd, SHORT1FROMMP(mp1));
-      break;
+    case WM_COMMAND: OptionsEnd(hwnd, SHORT1FROMMP(mp1)); break;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -19,13 +19,9 @@ RECTL arclUpdate[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
 
 static const FIXED fxOne = MAKEFIXED(1, 0);
 
-static BOOL IsBloodshot() {
-  return (eyeoptions.fBloodshot || fArgBloodshot) ? TRUE : FALSE;
-}
+static BOOL IsBloodshot() { return (eyeoptions.fBloodshot || fArgBloodshot) ? TRUE : FALSE; }
 
-static BYTE QueryAppearance(LONG iEye) {
-  return iEye == 0 ? eyeoptions.bAppearanceLeft : eyeoptions.bAppearanceRight;
-}
+static BYTE QueryAppearance(LONG iEye) { return iEye == 0 ? eyeoptions.bAppearanceLeft : eyeoptions.bAppearanceRight; }
 
 void ComposeEyes(HWND hwnd, HPS hps) {
   RECTL rcl;

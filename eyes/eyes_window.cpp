@@ -137,18 +137,10 @@ static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
 
 static MRESULT EyesCommand(HWND hwnd, USHORT idCommand) {
   switch (idCommand) {
-    case IDM_ABOUT:
-      RunDialog(hwnd, idCommand, ABOUTPROC);
-      break;
-    case IDM_COLORS:
-      RunDialog(hwnd, idCommand, COLORPROC);
-      break;
-    case IDM_OPTIONS:
-      RunDialog(hwnd, idCommand, OPTIONPROC);
-      break;
-    case IDM_HIDEFRAME:
-      HideFrame(hwnd);
-      break;
+    case IDM_ABOUT: RunDialog(hwnd, idCommand, ABOUTPROC); break;
+    case IDM_COLORS: RunDialog(hwnd, idCommand, COLORPROC); break;
+    case IDM_OPTIONS: RunDialog(hwnd, idCommand, OPTIONPROC); break;
+    case IDM_HIDEFRAME: HideFrame(hwnd); break;
   }
   return 0;
 }
@@ -165,27 +157,18 @@ static MRESULT EyesButton1Down(HWND hwnd) {
 
 MRESULT EYESPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_CREATE:
-      return EyesCreate(hwnd);
-    case WM_SIZE:
-      return EyesSize(hwnd);
-    case WM_COMMAND:
-      return EyesCommand(hwnd, SHORT1FROMMP(mp1));
-    case WM_PAINT:
-      return EyesPaint(hwnd);
-    case WM_TIMER:
-      return EyesTimer(hwnd);
+    case WM_CREATE: return EyesCreate(hwnd);
+    case WM_SIZE: return EyesSize(hwnd);
+    case WM_COMMAND: return EyesCommand(hwnd, SHORT1FROMMP(mp1));
+    case WM_PAINT: return EyesPaint(hwnd);
+    case WM_TIMER: return EyesTimer(hwnd);
     case WM_CLOSE:
       WinSendMsg(hwnd, WM_SAVEAPPLICATION, MPVOID, MPVOID);
       WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
       return 0;
-    case WM_SAVEAPPLICATION:
-      SaveProfile();
-      return 0;
-    case WM_BUTTON1DOWN:
-      return EyesButton1Down(hwnd);
-    case WM_BUTTON2DOWN:
-      return Button2Down(hwnd);
+    case WM_SAVEAPPLICATION: SaveProfile(); return 0;
+    case WM_BUTTON1DOWN: return EyesButton1Down(hwnd);
+    case WM_BUTTON2DOWN: return Button2Down(hwnd);
     case UM_HIDEFRAME:
       // Honoured even with switch D.
       HideFrame(hwnd);

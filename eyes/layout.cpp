@@ -16,8 +16,7 @@ POINTL aptlPupil[2];
 
 // Across the window: a margin of b, the left eye (2a wide), a gap of b, the right eye (2a) and
 // what is left on the right. Each eye fills the height but for 4 pels at the top and bottom.
-void LayoutEyes(const RECTL* prclClient)
-{
+void LayoutEyes(const RECTL* prclClient) {
   LONG W = prclClient->xRight - prclClient->xLeft;
   LONG H = prclClient->yTop - prclClient->yBottom;
 
@@ -43,8 +42,7 @@ void LayoutEyes(const RECTL* prclClient)
   lIrisRadius = u;
 
   LONG Pe = P - P / 6;
-  for (int i = 0; i < 2; i++)
-  {
+  for (int i = 0; i < 2; i++) {
     LONG cx = aptlEyeCenter[i].x;
     LONG cy = aptlEyeCenter[i].y;
     arclEye[i] = RECTL{cx - P, cy - Q, cx + P, cy + Q};

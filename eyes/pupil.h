@@ -11,8 +11,7 @@ using PFNPUPILPATHPOINT = POINTL (*)(LONG iEye, LONG lDegrees);
 // ptlPointer is in screen coordinates; fForce asks for a redraw whatever the movement. Stores the
 // new pupil centre in aptlPupil[iEye] and returns TRUE when the eye must be redrawn; on FALSE
 // aptlPupil[iEye] keeps its value. *pptlOld receives the pupil centre before the call.
-BOOL PlacePupil(HWND hwnd, LONG iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint,
-                POINTL* pptlOld);
+BOOL PlacePupil(HWND hwnd, LONG iEye, POINTL ptlPointer, BOOL fForce, PFNPUPILPATHPOINT pfnPathPoint, POINTL* pptlOld);
 
 // The rules PlacePupil applies, each on its own:
 

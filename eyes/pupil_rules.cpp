@@ -5,17 +5,14 @@
 #include "eyes/layout.h"
 #include "eyes/pupil.h"
 
-LONG PointerDegrees(LONG dx, LONG dy)
-{
+LONG PointerDegrees(LONG dx, LONG dy) {
   double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
   LONG deg = static_cast<LONG>(theta * 180.0 / 3.141592653589793);
-  if (deg < 0)
-    deg += 360;
+  if (deg < 0) deg += 360;
   return deg;
 }
 
-BOOL PointerInPupilPath(LONG iEye, POINTL ptlPointer, POINTL ptlOnPath)
-{
+BOOL PointerInPupilPath(LONG iEye, POINTL ptlPointer, POINTL ptlOnPath) {
   // Squares in 64 bits: a pointer far from an eye moved off the screen would overflow 32.
   std::int64_t dx = std::int64_t{ptlPointer.x} - aptlEyeCenterScreen[iEye].x;
   std::int64_t dy = std::int64_t{ptlPointer.y} - aptlEyeCenterScreen[iEye].y;
@@ -30,8 +27,7 @@ BOOL PointerInPupilPath(LONG iEye, POINTL ptlPointer, POINTL ptlOnPath)
   return (d2 < dn2 && cxs - Pt < ptlPointer.x && ptlPointer.x < cxs + Pt) ? TRUE : FALSE;
 }
 
-BOOL PupilMovedEnough(POINTL ptlOld, POINTL ptlNew)
-{
+BOOL PupilMovedEnough(POINTL ptlOld, POINTL ptlNew) {
   // Window positions are 16-bit, so only the low 16 bits count.
   int dx = static_cast<SHORT>(ptlNew.x) - static_cast<SHORT>(ptlOld.x);
   int dy = static_cast<SHORT>(ptlNew.y) - static_cast<SHORT>(ptlOld.y);

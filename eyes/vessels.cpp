@@ -2,8 +2,7 @@
 
 #include "eyes/layout.h"
 
-void ComputeVesselPoints(LONG iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints])
-{
+void ComputeVesselPoints(LONG iEye, POINTL aptlVessel[cVesselGroups][cVesselPoints]) {
   LONG px = aptlPupil[iEye].x;
   LONG py = aptlPupil[iEye].y;
   LONG u = lIrisRadius;
@@ -37,10 +36,8 @@ void ComputeVesselPoints(LONG iEye, POINTL aptlVessel[cVesselGroups][cVesselPoin
   g3[6] = POINTL{g2[6].x, g3[5].y};
 
   // Ends beyond the eyeball are pulled in to one pel outside its limits.
-  for (int iGroup = 0; iGroup < cVesselGroups; iGroup++)
-  {
-    for (int iPoint = 0; iPoint < cVesselPoints; iPoint++)
-    {
+  for (int iGroup = 0; iGroup < cVesselGroups; iGroup++) {
+    for (int iPoint = 0; iPoint < cVesselPoints; iPoint++) {
       LONG& x = aptlVessel[iGroup][iPoint].x;
       if (x < xEyeballLeft[iEye])
         x = xEyeballLeft[iEye] - 1;

@@ -21,13 +21,9 @@ static void FrameMoved(HWND hwnd) {
 
 MRESULT MYFRAMEPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_OTHERWINDOWDESTROYED:
-      OtherWindowDestroyed(hwndClient, HWNDFROMMP(mp1));
-      break;
+    case WM_OTHERWINDOWDESTROYED: OtherWindowDestroyed(hwndClient, HWNDFROMMP(mp1)); break;
 
-    case WM_MOVE:
-      FrameMoved(hwnd);
-      break;
+    case WM_MOVE: FrameMoved(hwnd); break;
 
     case WM_PAINT:
       // Something made the hidden frame visible again (the switch list, for one): it hides at once.

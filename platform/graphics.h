@@ -96,8 +96,7 @@ LONG GpiLine(HPS hps, const POINTL* pptlEndPoint);
 LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier);
 // Arc from the start angle through the sweep (degrees, counter-clockwise); a line joins the
 // current position to the arc's start; the current position ends at the arc's end.
-LONG GpiPartialArc(HPS hps, const POINTL* pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle,
-                   FIXED fxSweepAngle);
+LONG GpiPartialArc(HPS hps, const POINTL* pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle, FIXED fxSweepAngle);
 LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG lVRound);
 LONG GpiPolyFillet(HPS hps, LONG lCount, const POINTL* aptlPoints);
 

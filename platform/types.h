@@ -51,7 +51,9 @@ using MRESULT = void*;
 constexpr MPARAM MPVOID = nullptr;
 inline MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
 inline MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-inline MPARAM MPFROM2SHORT(USHORT s1, USHORT s2) { return MPFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
+inline MPARAM MPFROM2SHORT(USHORT s1, USHORT s2) {
+  return MPFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16));
+}
 inline MPARAM MPFROMHWND(HWND hwnd) { return MPFROMLONG(hwnd); }
 inline MPARAM MPFROMP(const void* p) { return const_cast<void*>(p); }
 inline ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp)); }
@@ -62,7 +64,9 @@ inline void* PVOIDFROMMP(MPARAM mp) { return mp; }
 
 inline MRESULT MRFROMLONG(ULONG l) { return reinterpret_cast<MRESULT>(static_cast<std::uintptr_t>(l)); }
 inline MRESULT MRFROMSHORT(USHORT s) { return MRFROMLONG(s); }
-inline MRESULT MRFROM2SHORT(USHORT s1, USHORT s2) { return MRFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16)); }
+inline MRESULT MRFROM2SHORT(USHORT s1, USHORT s2) {
+  return MRFROMLONG(static_cast<ULONG>(s1) | (static_cast<ULONG>(s2) << 16));
+}
 inline MRESULT MRFROMP(const void* p) { return const_cast<void*>(p); }
 inline ULONG LONGFROMMR(MRESULT mr) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mr)); }
 inline USHORT SHORT1FROMMR(MRESULT mr) { return static_cast<USHORT>(LONGFROMMR(mr) & 0xFFFF); }
@@ -154,8 +158,8 @@ struct SWCNTRL {
 // The system's global information segment; seconds is at offset 10.
 #pragma pack(push, 1)
 struct GINFOSEG {
-  ULONG time;     // seconds since 1970-01-01
-  ULONG msecs;    // milliseconds of a monotonic clock
+  ULONG time;   // seconds since 1970-01-01
+  ULONG msecs;  // milliseconds of a monotonic clock
   UCHAR hour;
   UCHAR minutes;
   UCHAR seconds;  // 0-59, second of the current time of day

@@ -11,38 +11,38 @@ using PFNINPUTHOOK = BOOL (*)(HAB hab, QMSG* pqmsg, USHORT fs);
 // ---- Messages ---------------------------------------------------------------------------------
 
 inline constexpr USHORT WM_NULL = 0x0000;
-inline constexpr USHORT WM_CREATE = 0x0001;                // mp1 control data, mp2 CREATESTRUCT*; TRUE stops creation
+inline constexpr USHORT WM_CREATE = 0x0001;  // mp1 control data, mp2 CREATESTRUCT*; TRUE stops creation
 inline constexpr USHORT WM_DESTROY = 0x0002;
 inline constexpr USHORT WM_OTHERWINDOWDESTROYED = 0x0003;  // mp1 the destroyed window
 inline constexpr USHORT WM_ENABLE = 0x0004;                // mp1 TRUE when enabled
 inline constexpr USHORT WM_SHOW = 0x0005;                  // mp1 TRUE when shown
 inline constexpr USHORT WM_MOVE = 0x0006;
-inline constexpr USHORT WM_SIZE = 0x0007;                  // mp1 old (cx, cy), mp2 new (cx, cy), as 2 shorts
-inline constexpr USHORT WM_ADJUSTWINDOWPOS = 0x0008;       // mp1 SWP* that may be changed
-inline constexpr USHORT WM_HITTEST = 0x000C;              // to a window of a CS_HITTEST class: mp1 the point (x, y); HT_ answer
-inline constexpr USHORT WM_ACTIVATE = 0x000D;              // mp1 TRUE when activated, mp2 the window
-inline constexpr USHORT WM_SETFOCUS = 0x000F;              // mp1 the other window, mp2 TRUE when receiving
-inline constexpr USHORT WM_COMMAND = 0x0020;               // mp1 low word the command id; mp2 CMDSRC_ source
-inline constexpr USHORT WM_SYSCOMMAND = 0x0021;            // mp1 low word an SC_ command
+inline constexpr USHORT WM_SIZE = 0x0007;             // mp1 old (cx, cy), mp2 new (cx, cy), as 2 shorts
+inline constexpr USHORT WM_ADJUSTWINDOWPOS = 0x0008;  // mp1 SWP* that may be changed
+inline constexpr USHORT WM_HITTEST = 0x000C;     // to a window of a CS_HITTEST class: mp1 the point (x, y); HT_ answer
+inline constexpr USHORT WM_ACTIVATE = 0x000D;    // mp1 TRUE when activated, mp2 the window
+inline constexpr USHORT WM_SETFOCUS = 0x000F;    // mp1 the other window, mp2 TRUE when receiving
+inline constexpr USHORT WM_COMMAND = 0x0020;     // mp1 low word the command id; mp2 CMDSRC_ source
+inline constexpr USHORT WM_SYSCOMMAND = 0x0021;  // mp1 low word an SC_ command
 inline constexpr USHORT WM_HELP = 0x0022;
 inline constexpr USHORT WM_PAINT = 0x0023;
-inline constexpr USHORT WM_TIMER = 0x0024;                 // mp1 low word the timer id
+inline constexpr USHORT WM_TIMER = 0x0024;  // mp1 low word the timer id
 inline constexpr USHORT WM_CLOSE = 0x0029;
 inline constexpr USHORT WM_QUIT = 0x002A;
-inline constexpr USHORT WM_CONTROL = 0x0030;               // mp1 (id, notification), mp2 control-specific
-inline constexpr USHORT WM_INITMENU = 0x0033;              // mp1 low word the menu id, mp2 the menu
+inline constexpr USHORT WM_CONTROL = 0x0030;   // mp1 (id, notification), mp2 control-specific
+inline constexpr USHORT WM_INITMENU = 0x0033;  // mp1 low word the menu id, mp2 the menu
 inline constexpr USHORT WM_MENUSELECT = 0x0034;
 inline constexpr USHORT WM_MENUEND = 0x0035;
-inline constexpr USHORT WM_INITDLG = 0x003B;               // mp1 focus window, mp2 creation parameters
+inline constexpr USHORT WM_INITDLG = 0x003B;  // mp1 focus window, mp2 creation parameters
 inline constexpr USHORT WM_SAVEAPPLICATION = 0x003E;
-inline constexpr USHORT WM_UPDATEFRAME = 0x0042;           // mp1 FCF_ flags of controls changed
+inline constexpr USHORT WM_UPDATEFRAME = 0x0042;  // mp1 FCF_ flags of controls changed
 inline constexpr USHORT WM_FORMATFRAME = 0x0043;
-inline constexpr USHORT WM_MINMAXFRAME = 0x0046;           // mp1 SWP*
-inline constexpr USHORT WM_TRACKFRAME = 0x0047;            // mp1 low word TF_ flags: start a move or size
-inline constexpr USHORT WM_QUERYTRACKINFO = 0x004C;        // mp1 TF_ flags, mp2 TRACKINFO*; TRUE to go on
+inline constexpr USHORT WM_MINMAXFRAME = 0x0046;     // mp1 SWP*
+inline constexpr USHORT WM_TRACKFRAME = 0x0047;      // mp1 low word TF_ flags: start a move or size
+inline constexpr USHORT WM_QUERYTRACKINFO = 0x004C;  // mp1 TF_ flags, mp2 TRACKINFO*; TRUE to go on
 inline constexpr USHORT WM_QUERYFOCUSCHAIN = 0x0051;
-inline constexpr USHORT WM_PRESPARAMCHANGED = 0x005E;      // mp1 the PP_ id
-inline constexpr USHORT WM_MOUSEMOVE = 0x0070;             // mp1 the point in window coordinates (x, y)
+inline constexpr USHORT WM_PRESPARAMCHANGED = 0x005E;  // mp1 the PP_ id
+inline constexpr USHORT WM_MOUSEMOVE = 0x0070;         // mp1 the point in window coordinates (x, y)
 inline constexpr USHORT WM_BUTTON1DOWN = 0x0071;
 inline constexpr USHORT WM_BUTTON1UP = 0x0072;
 inline constexpr USHORT WM_BUTTON1DBLCLK = 0x0073;
@@ -52,7 +52,7 @@ inline constexpr USHORT WM_BUTTON2DBLCLK = 0x0076;
 inline constexpr USHORT WM_BUTTON3DOWN = 0x0077;
 inline constexpr USHORT WM_BUTTON3UP = 0x0078;
 inline constexpr USHORT WM_BUTTON3DBLCLK = 0x0079;
-inline constexpr USHORT WM_CHAR = 0x007A;                  // mp1 (fs KC_, repeat, scan), mp2 (char, virtual key)
+inline constexpr USHORT WM_CHAR = 0x007A;  // mp1 (fs KC_, repeat, scan), mp2 (char, virtual key)
 inline constexpr USHORT WM_USER = 0x1000;
 
 inline constexpr USHORT WM_MOUSEFIRST = WM_MOUSEMOVE;
@@ -288,12 +288,10 @@ BOOL WinStopTimer(HAB hab, HWND hwnd, USHORT idTimer);
 // ---- Windows -------------------------------------------------------------------------------------
 
 BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, USHORT cbWindowData);
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
-                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, USHORT id, PVOID pCtlData,
-                     PVOID pPresParams);
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG styleClient, HMODULE hmod, USHORT idResources,
-                        HWND* phwndClient);
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                     HWND hwndOwner, HWND hwndInsertBehind, USHORT id, PVOID pCtlData, PVOID pPresParams);
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
+                        ULONG styleClient, HMODULE hmod, USHORT idResources, HWND* phwndClient);
 BOOL WinDestroyWindow(HWND hwnd);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp);
 MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -352,8 +350,8 @@ BOOL WinValidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
 BOOL WinQueryUpdateRect(HWND hwnd, RECTL* prcl);
 BOOL WinUpdateWindow(HWND hwnd);
 BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor);
-BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore,
-                   LONG clrBack, USHORT fs);
+BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore, LONG clrBack,
+                   USHORT fs);
 
 // Text drawing flags.
 inline constexpr USHORT DT_LEFT = 0x0000;
@@ -402,19 +400,19 @@ USHORT WinRemoveSwitchEntry(HSWITCH hsw);
 
 // ---- Menus ---------------------------------------------------------------------------------------
 
-inline constexpr USHORT MM_INSERTITEM = 0x0180;          // mp1 MENUITEM*, mp2 text; returns the position
-inline constexpr USHORT MM_DELETEITEM = 0x0181;          // mp1 (id, fIncludeSubmenus)
-inline constexpr USHORT MM_QUERYITEM = 0x0182;           // mp1 (id, fIncludeSubmenus), mp2 MENUITEM*
-inline constexpr USHORT MM_SETITEMATTR = 0x0183;         // mp1 (id, fIncludeSubmenus), mp2 (mask, data)
-inline constexpr USHORT MM_QUERYITEMATTR = 0x0184;       // mp1 (id, fIncludeSubmenus), mp2 mask
+inline constexpr USHORT MM_INSERTITEM = 0x0180;     // mp1 MENUITEM*, mp2 text; returns the position
+inline constexpr USHORT MM_DELETEITEM = 0x0181;     // mp1 (id, fIncludeSubmenus)
+inline constexpr USHORT MM_QUERYITEM = 0x0182;      // mp1 (id, fIncludeSubmenus), mp2 MENUITEM*
+inline constexpr USHORT MM_SETITEMATTR = 0x0183;    // mp1 (id, fIncludeSubmenus), mp2 (mask, data)
+inline constexpr USHORT MM_QUERYITEMATTR = 0x0184;  // mp1 (id, fIncludeSubmenus), mp2 mask
 inline constexpr USHORT MM_QUERYITEMCOUNT = 0x0185;
 inline constexpr USHORT MM_ITEMIDFROMPOSITION = 0x0186;  // mp1 position; returns the id
 inline constexpr USHORT MM_ITEMPOSITIONFROMID = 0x0187;
-inline constexpr USHORT MM_SETITEMTEXT = 0x0188;         // mp1 id, mp2 text
-inline constexpr USHORT MM_QUERYITEMTEXT = 0x0189;       // mp1 (id, cch), mp2 buffer
-inline constexpr USHORT MM_SELECTITEM = 0x018A;          // mp1 (id, fIncludeSubmenus); opens or chooses
+inline constexpr USHORT MM_SETITEMTEXT = 0x0188;    // mp1 id, mp2 text
+inline constexpr USHORT MM_QUERYITEMTEXT = 0x0189;  // mp1 (id, cch), mp2 buffer
+inline constexpr USHORT MM_SELECTITEM = 0x018A;     // mp1 (id, fIncludeSubmenus); opens or chooses
 inline constexpr USHORT MM_ENDMENUMODE = 0x018B;
-inline constexpr USHORT MM_QUERYITEMRECT = 0x018C;       // mp1 (id, fIncludeSubmenus), mp2 RECTL* (menu coordinates)
+inline constexpr USHORT MM_QUERYITEMRECT = 0x018C;  // mp1 (id, fIncludeSubmenus), mp2 RECTL* (menu coordinates)
 
 inline constexpr USHORT MIS_TEXT = 0x0001;
 inline constexpr USHORT MIS_BITMAP = 0x0002;
@@ -484,8 +482,7 @@ HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTE
 USHORT WinProcessDlg(HWND hwndDlg);
 // WinCreateDlg on the program's template idDlg, WinProcessDlg, WinDestroyWindow; DID_ERROR when
 // there is no such template.
-USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
-                 PVOID pCreateParams);
+USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg, PVOID pCreateParams);
 MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);
 BOOL WinDismissDlg(HWND hwndDlg, USHORT usResult);
 MRESULT WinSendDlgItemMsg(HWND hwndDlg, USHORT idItem, USHORT msg, MPARAM mp1, MPARAM mp2);

@@ -45,7 +45,9 @@ constexpr DLGTITEM kItems[] = {
 
 }  // namespace
 
+// clang-format off
 const DLGTEMPLATE kColorsDialog = {
     400, "Glinter - Select eye colors", FS_BORDER | FS_NOBYTEALIGN, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,
     FCF_TITLEBAR, 0, 0, 158, 109, kItems, static_cast<USHORT>(std::size(kItems)),
 };
+// clang-format on

@@ -41,7 +41,9 @@ constexpr DLGTITEM kItems[] = {
 
 }  // namespace
 
+// clang-format off
 const DLGTEMPLATE kOptionsDialog = {
     500, "Glinter - Options", FS_BORDER | FS_NOBYTEALIGN, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,
     FCF_TITLEBAR, 0, 0, 176, 139, kItems, static_cast<USHORT>(std::size(kItems)),
 };
+// clang-format on

@@ -90,8 +90,7 @@ std::pair<LONG, LONG> ParsePair(std::string_view option, std::string_view text, 
 LONG ParseColor(std::string_view option, std::string_view text) {
   auto value = ParseLong(text);
   if (!value || *value < CLR_WHITE || *value > CLR_PALEGRAY) {
-    throw UsageError{std::string(option) + ": expected a colour index from -2 to 15, got '" + std::string(text) +
-                     "'"};
+    throw UsageError{std::string(option) + ": expected a colour index from -2 to 15, got '" + std::string(text) + "'"};
   }
   return *value;
 }
@@ -113,9 +112,12 @@ Options ParseOptions(int argc, char** argv) {
     LONG EYECOLORS::*field;
   };
   static const ColorOption aColorOptions[] = {
-      {"--eyeliner", &EYECOLORS::clrEyeliner}, {"--eyeball", &EYECOLORS::clrEyeball},
-      {"--iris", &EYECOLORS::clrIris},         {"--pupil", &EYECOLORS::clrPupil},
-      {"--gleam", &EYECOLORS::clrGleam},       {"--eyelid", &EYECOLORS::clrEyelid},
+      {"--eyeliner", &EYECOLORS::clrEyeliner},
+      {"--eyeball", &EYECOLORS::clrEyeball},
+      {"--iris", &EYECOLORS::clrIris},
+      {"--pupil", &EYECOLORS::clrPupil},
+      {"--gleam", &EYECOLORS::clrGleam},
+      {"--eyelid", &EYECOLORS::clrEyelid},
       {"--vessels", &EYECOLORS::clrBloodVessels},
   };
 
@@ -249,8 +251,8 @@ std::vector<std::uint32_t> Snapshot(const Options& options) {
   }
 
   host->movePointer(placement.pointer);
-  HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Eyes", "", WS_VISIBLE, placement.at.x, placement.at.y,
-                              options.size.cx, options.size.cy, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Eyes", "", WS_VISIBLE, placement.at.x, placement.at.y, options.size.cx,
+                              options.size.cy, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
 
   // As the eyes window's WM_SIZE and its first timer tick do.
   HPS hps = WinGetPS(hwnd);

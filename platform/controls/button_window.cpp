@@ -43,9 +43,7 @@ ControlKind KindOf(ULONG primary) {
   }
 }
 
-POINTL PointOf(MPARAM mp1) {
-  return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
-}
+POINTL PointOf(MPARAM mp1) { return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}; }
 
 bool Inside(HWND hwnd, POINTL ptl) {
   RECTL rcl{};
@@ -82,15 +80,12 @@ void Click(HWND hwnd, ButtonState& state) {
     case BS_PUSHBUTTON:
       WinPostMsg(hwndOwner, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
       return;
-    case BS_AUTOCHECKBOX:
-      SetCheck(hwnd, state, state.check ? 0 : 1);
-      break;
+    case BS_AUTOCHECKBOX: SetCheck(hwnd, state, state.check ? 0 : 1); break;
     case BS_AUTORADIOBUTTON:
       SetCheck(hwnd, state, 1);
       UncheckGroupOf(hwnd);
       break;
-    default:
-      break;
+    default: break;
   }
   WinSendMsg(hwndOwner, WM_CONTROL, MPFROM2SHORT(id, BN_CLICKED), MPFROMHWND(hwnd));
 }
@@ -208,23 +203,15 @@ bool IsSpace(MPARAM mp1, MPARAM mp2) {
 MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   ButtonState* state = StateOf<ButtonState>(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      AttachState(hwnd, std::make_unique<ButtonState>());
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_DESTROY:
-      ReleaseState<ButtonState>(hwnd);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case CMP_QUERYKIND:
-      return MRFROMSHORT(static_cast<USHORT>(KindOf(PrimaryStyle(hwnd))));
-    default:
-      break;
+    case WM_CREATE: AttachState(hwnd, std::make_unique<ButtonState>()); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_DESTROY: ReleaseState<ButtonState>(hwnd); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case CMP_QUERYKIND: return MRFROMSHORT(static_cast<USHORT>(KindOf(PrimaryStyle(hwnd))));
+    default: break;
   }
   if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
   switch (msg) {
-    case WM_PAINT:
-      Paint(hwnd, *state);
-      return MRFROMSHORT(0);
+    case WM_PAINT: Paint(hwnd, *state); return MRFROMSHORT(0);
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
       if (!WinIsWindowEnabled(hwnd)) return MRFROMSHORT(TRUE);
@@ -249,11 +236,8 @@ MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMSHORT(TRUE);
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case BM_CLICK:
-      Click(hwnd, *state);
-      return MRFROMSHORT(0);
-    case BM_QUERYCHECK:
-      return MRFROMSHORT(state->check);
+    case BM_CLICK: Click(hwnd, *state); return MRFROMSHORT(0);
+    case BM_QUERYCHECK: return MRFROMSHORT(state->check);
     case BM_SETCHECK: {
       const USHORT old = state->check;
       SetCheck(hwnd, *state, SHORT1FROMMP(mp1));
@@ -263,15 +247,16 @@ MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // The position of the checked button in its group, -1 when none is.
       SHORT index = 0;
       for (HWND member : GroupOf(hwnd)) {
-        if (WinSendMsg(member, CMP_QUERYKIND, MPVOID, MPVOID) == MRFROMSHORT(static_cast<USHORT>(ControlKind::RadioButton))) {
-          if (SHORT1FROMMR(WinSendMsg(member, BM_QUERYCHECK, MPVOID, MPVOID))) return MRFROMSHORT(static_cast<USHORT>(index));
+        if (WinSendMsg(member, CMP_QUERYKIND, MPVOID, MPVOID) ==
+            MRFROMSHORT(static_cast<USHORT>(ControlKind::RadioButton))) {
+          if (SHORT1FROMMR(WinSendMsg(member, BM_QUERYCHECK, MPVOID, MPVOID)))
+            return MRFROMSHORT(static_cast<USHORT>(index));
           ++index;
         }
       }
       return MRFROMSHORT(static_cast<USHORT>(-1));
     }
-    case BM_QUERYHILITE:
-      return MRFROMSHORT(state->hilite ? TRUE : FALSE);
+    case BM_QUERYHILITE: return MRFROMSHORT(state->hilite ? TRUE : FALSE);
     case BM_SETHILITE: {
       const bool old = state->hilite;
       SetHilite(hwnd, *state, SHORT1FROMMP(mp1) != 0);
@@ -290,11 +275,8 @@ MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_SETFOCUS:
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -33,7 +33,8 @@ NavItem NavItemOf(HWND hwnd) {
   item.style = WinQueryWindowULong(hwnd, QWL_STYLE);
   item.usable = WinIsWindowVisible(hwnd) && WinIsWindowEnabled(hwnd);
   item.kind = static_cast<ControlKind>(SHORT1FROMMR(WinSendMsg(hwnd, CMP_QUERYKIND, MPVOID, MPVOID)));
-  if (item.kind == ControlKind::RadioButton) item.checked = SHORT1FROMMR(WinSendMsg(hwnd, BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
+  if (item.kind == ControlKind::RadioButton)
+    item.checked = SHORT1FROMMR(WinSendMsg(hwnd, BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
   item.mnemonic = MnemonicOf(hwnd);
   return item;
 }

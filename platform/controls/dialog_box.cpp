@@ -46,9 +46,12 @@ const DLGTEMPLATE* FindTemplate(USHORT idDlg) {
 
 ULONG CreateFlagsOf(const DLGTEMPLATE& dlg) {
   ULONG fcf = dlg.flCreateFlags & ~(FCF_DLGBORDER | FCF_BORDER | FCF_SIZEBORDER);
-  if (dlg.flFrameStyle & FS_DLGBORDER) fcf |= FCF_DLGBORDER;
-  else if (dlg.flFrameStyle & FS_BORDER) fcf |= FCF_BORDER;
-  else if (dlg.flFrameStyle & FS_SIZEBORDER) fcf |= FCF_SIZEBORDER;
+  if (dlg.flFrameStyle & FS_DLGBORDER)
+    fcf |= FCF_DLGBORDER;
+  else if (dlg.flFrameStyle & FS_BORDER)
+    fcf |= FCF_BORDER;
+  else if (dlg.flFrameStyle & FS_SIZEBORDER)
+    fcf |= FCF_SIZEBORDER;
   return fcf;
 }
 
@@ -89,8 +92,8 @@ void CreateControls(HWND hwndDlg, const DLGTEMPLATE& dlg, const DialogUnitScale&
     const DLGTITEM& item = dlg.aItems[i];
     const RECTL rcl = DialogUnitsToPels(scale, item.x, item.y, item.cx, item.cy);
     const HWND hwnd = WinCreateWindow(hwndDlg, item.pszClassName, item.pszText, item.flStyle, origin.x + rcl.xLeft,
-                                      origin.y + rcl.yBottom, rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom,
-                                      hwndDlg, HWND_TOP, item.id, nullptr, nullptr);
+                                      origin.y + rcl.yBottom, rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom, hwndDlg,
+                                      HWND_TOP, item.id, nullptr, nullptr);
     if (hwnd != NULLHANDLE && item.idPresParam != 0) {
       LONG value = item.lPresParam;
       WinSetPresParam(hwnd, item.idPresParam, sizeof value, &value);
@@ -150,7 +153,8 @@ HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTE
   if (platform::core::AnchorBlock() == NULLHANDLE || pdlgt == nullptr || pfnDlgProc == nullptr) return NULLHANDLE;
   RegisterControlClasses();
   const DialogUnitScale scale = DesktopDialogUnits();
-  const HWND hwndDlg = CreateDialogFrame(hwndParent == NULLHANDLE ? HWND_DESKTOP : hwndParent, hwndOwner, *pdlgt, scale);
+  const HWND hwndDlg =
+      CreateDialogFrame(hwndParent == NULLHANDLE ? HWND_DESKTOP : hwndParent, hwndOwner, *pdlgt, scale);
   if (hwndDlg == NULLHANDLE) return NULLHANDLE;
   DialogRun* run = AttachDialogRun(hwndDlg);
   if (run == nullptr) {

@@ -40,8 +40,10 @@ std::optional<std::size_t> NextTabStop(const std::vector<NavItem>& items, std::o
       from && items[*from].kind == ControlKind::RadioButton ? std::optional(GroupBegin(items, *from)) : std::nullopt;
   for (std::size_t k = from ? 1 : 0; k <= n; ++k) {
     std::size_t i;
-    if (!from) i = backward ? n - 1 - (k % n) : k % n;
-    else i = backward ? (*from + n - (k % n)) % n : (*from + k) % n;
+    if (!from)
+      i = backward ? n - 1 - (k % n) : k % n;
+    else
+      i = backward ? (*from + n - (k % n)) % n : (*from + k) % n;
     if (!(items[i].style & WS_TABSTOP) || !Focusable(items[i])) continue;
     if (ownRadioGroup && items[i].kind == ControlKind::RadioButton && GroupBegin(items, i) == *ownRadioGroup) continue;
     return EntryOfGroup(items, i);

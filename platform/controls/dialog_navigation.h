@@ -13,11 +13,11 @@
 namespace platform::controls {
 
 struct NavItem {
-  ULONG style = 0;        // WS_TABSTOP and WS_GROUP count
-  bool usable = true;     // visible and enabled
+  ULONG style = 0;     // WS_TABSTOP and WS_GROUP count
+  bool usable = true;  // visible and enabled
   ControlKind kind = ControlKind::Other;
-  bool checked = false;   // a radio button's check
-  char mnemonic = 0;      // upper case, 0 for none
+  bool checked = false;  // a radio button's check
+  char mnemonic = 0;     // upper case, 0 for none
 };
 
 // The group holding item i: from the item with WS_GROUP at or before it (the first item when

@@ -73,17 +73,15 @@ bool DialogKey(HWND hwndDlg, USHORT fs, USHORT ch, SHORT vkey) {
       case VK_RIGHT:
       case VK_DOWN:
         if (!focus) return true;
-        if (auto next = NextInGroup(items, *focus, vkey == VK_LEFT || vkey == VK_UP)) FocusAndSelect(controls[*next], true);
+        if (auto next = NextInGroup(items, *focus, vkey == VK_LEFT || vkey == VK_UP))
+          FocusAndSelect(controls[*next], true);
         return true;
       case VK_NEWLINE:
-      case VK_ENTER:
-        Press(DefaultButton(controls, focus ? controls[*focus] : NULLHANDLE));
-        return true;
+      case VK_ENTER: Press(DefaultButton(controls, focus ? controls[*focus] : NULLHANDLE)); return true;
       case VK_ESC:
         WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
         return true;
-      default:
-        break;
+      default: break;
     }
   }
   // A mnemonic, with Alt or (in a dialog) on its own.
@@ -104,16 +102,12 @@ MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
   // Only a dialog's frame has the frame's procedure behind it.
   if (!platform::core::IsWindowOfClass(hwndDlg, WC_FRAME)) return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
   switch (msg) {
-    case WM_INITDLG:
-      return MRFROMSHORT(FALSE);
-    case WM_COMMAND:
-      WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));
-      return MRFROMSHORT(0);
+    case WM_INITDLG: return MRFROMSHORT(FALSE);
+    case WM_COMMAND: WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1)); return MRFROMSHORT(0);
     case WM_CLOSE:
       WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       return MRFROMSHORT(0);
-    case WM_CONTROL:
-      return MRFROMSHORT(0);
+    case WM_CONTROL: return MRFROMSHORT(0);
     case WM_CHAR: {
       const USHORT fs = SHORT1FROMMP(mp1);
       if (!(fs & KC_KEYUP) && DialogKey(hwndDlg, fs, SHORT1FROMMP(mp2), static_cast<SHORT>(SHORT2FROMMP(mp2)))) {
@@ -121,7 +115,6 @@ MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       return FrameWndProc(hwndDlg, msg, mp1, mp2);
     }
-    default:
-      return FrameWndProc(hwndDlg, msg, mp1, mp2);
+    default: return FrameWndProc(hwndDlg, msg, mp1, mp2);
   }
 }

@@ -18,9 +18,7 @@ RECTL Clamped(RECTL r, LONG cx, LONG cy) {
 }
 
 // How far from a corner a press on the border still drags both edges.
-LONG CornerReach(const FrameMetrics& m) {
-  return std::max<LONG>({m.cyTitle, m.cxBorder * 2, 12});
-}
+LONG CornerReach(const FrameMetrics& m) { return std::max<LONG>({m.cyTitle, m.cxBorder * 2, 12}); }
 
 }  // namespace
 
@@ -74,13 +72,17 @@ USHORT SizingEdgesAt(POINTL pt, LONG cx, LONG cy, const FrameMetrics& m) {
   // On a side, the corner regions reach along it: near its ends both edges are dragged.
   if (onLeft || onRight) {
     edges |= onLeft ? TF_LEFT : TF_RIGHT;
-    if (pt.y < reach) edges |= TF_BOTTOM;
-    else if (pt.y >= cy - reach) edges |= TF_TOP;
+    if (pt.y < reach)
+      edges |= TF_BOTTOM;
+    else if (pt.y >= cy - reach)
+      edges |= TF_TOP;
   }
   if (onBottom || onTop) {
     edges |= onBottom ? TF_BOTTOM : TF_TOP;
-    if (pt.x < reach) edges |= TF_LEFT;
-    else if (pt.x >= cx - reach) edges |= TF_RIGHT;
+    if (pt.x < reach)
+      edges |= TF_LEFT;
+    else if (pt.x >= cx - reach)
+      edges |= TF_RIGHT;
   }
   // A frame narrower than two corners could name opposite edges; keep the nearer one.
   if ((edges & TF_LEFT) && (edges & TF_RIGHT)) edges &= ~(pt.x < cx / 2 ? TF_RIGHT : TF_LEFT);

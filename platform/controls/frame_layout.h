@@ -7,11 +7,11 @@ namespace platform::controls {
 
 // The sizes that decide a frame's layout, taken from the system values.
 struct FrameMetrics {
-  LONG cxBorder = 0;     // thickness of the frame's border (sizing, dialog or thin border)
+  LONG cxBorder = 0;  // thickness of the frame's border (sizing, dialog or thin border)
   LONG cyBorder = 0;
-  LONG cyTitle = 0;      // height of the title bar row (0: no title bar row)
-  LONG cxSysMenu = 0;    // width of the system-menu button (0: none)
-  LONG cxMinMax = 0;     // width of the minimize/maximize buttons together (0: none)
+  LONG cyTitle = 0;    // height of the title bar row (0: no title bar row)
+  LONG cxSysMenu = 0;  // width of the system-menu button (0: none)
+  LONG cxMinMax = 0;   // width of the minimize/maximize buttons together (0: none)
 };
 
 // The frame's controls and client, each a rectangle in frame coordinates (right/top exclusive).

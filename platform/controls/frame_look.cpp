@@ -65,9 +65,7 @@ void DrawGlyph(HPS hps, Glyph glyph, const RECTL& rcl, LONG color) {
       for (LONG y : {ym - gap, ym, ym + gap}) FillBox(hps, x0, y, x1, y, color);
       break;
     }
-    case Glyph::Minimize:
-      FillBox(hps, x0, y0, x1, y0 + 1, color);
-      break;
+    case Glyph::Minimize: FillBox(hps, x0, y0, x1, y0 + 1, color); break;
     case Glyph::Maximize:
       DrawOutline(hps, {x0, y0, x1 + 1, y1 + 1}, color);
       FillBox(hps, x0, y1 - 1, x1, y1, color);

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/core/toolkit.h"
 #include "platform/controls/modal_input.h"
 #include "platform/controls/track_rect.h"
+#include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 namespace platform::controls {
@@ -22,7 +22,11 @@ RECTL ScreenRectOf(HWND hwnd) {
 class FrameTracker final : public ModalInput {
  public:
   FrameTracker(HWND hwndFrame, USHORT fs, const TRACKINFO& info, POINTL start, bool keyboard)
-      : frame_(hwndFrame), fs_(fs), info_(info), startRect_(ScreenRectOf(hwndFrame)), start_(start),
+      : frame_(hwndFrame),
+        fs_(fs),
+        info_(info),
+        startRect_(ScreenRectOf(hwndFrame)),
+        start_(start),
         keyboard_(keyboard) {}
 
   void OnMouse(USHORT msg, POINTL ptl) override {
@@ -45,8 +49,7 @@ class FrameTracker final : public ModalInput {
       case WM_BUTTON3DOWN:
         if (keyboard_) End();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -107,11 +110,8 @@ class DragStart final : public ModalInput {
         break;
       case WM_BUTTON1UP:
       case WM_BUTTON2DOWN:
-      case WM_BUTTON3DOWN:
-        End();
-        break;
-      default:
-        break;
+      case WM_BUTTON3DOWN: End(); break;
+      default: break;
     }
   }
 
@@ -160,8 +160,10 @@ void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
   core::SetWindowSizeLimits(hwndFrame, minimum, maximum);
 
   POINTL start{};
-  if (pptlStart != nullptr) start = *pptlStart;
-  else WinQueryPointerPos(HWND_DESKTOP, &start);
+  if (pptlStart != nullptr)
+    start = *pptlStart;
+  else
+    WinQueryPointerPos(HWND_DESKTOP, &start);
   FrameTracker tracker(hwndFrame, fs, info, start, pptlStart == nullptr);
   WinSetCapture(HWND_DESKTOP, hwndFrame);
   auto release = [hwndFrame] {

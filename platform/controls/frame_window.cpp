@@ -6,12 +6,12 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
 #include "platform/controls/dialog_run.h"
-#include "platform/core/toolkit.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/frame_metrics.h"
 #include "platform/controls/frame_tracking.h"
 #include "platform/controls/system_menu.h"
 #include "platform/controls/window_data.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -60,8 +60,8 @@ int FormatFrame(HWND hwnd, const FrameState& state) {
   for (const auto& place : places) {
     const HWND hwndControl = WinWindowFromID(hwnd, place.id);
     if (hwndControl == NULLHANDLE) continue;
-    WinSetWindowPos(hwndControl, NULLHANDLE, place.rect.xLeft, place.rect.yBottom,
-                    place.rect.xRight - place.rect.xLeft, place.rect.yTop - place.rect.yBottom, SWP_MOVE | SWP_SIZE);
+    WinSetWindowPos(hwndControl, NULLHANDLE, place.rect.xLeft, place.rect.yBottom, place.rect.xRight - place.rect.xLeft,
+                    place.rect.yTop - place.rect.yBottom, SWP_MOVE | SWP_SIZE);
     ++placed;
   }
   return placed;
@@ -72,13 +72,14 @@ void PublishLimits(HWND hwnd) {
   TRACKINFO info{};
   if (!QueryTrackInfo(hwnd, TF_LEFT | TF_TOP | TF_RIGHT | TF_BOTTOM, info)) return;
   core::SetWindowSizeLimits(hwnd, {info.ptlMinTrackSize.x, info.ptlMinTrackSize.y},
-                    {info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y});
+                            {info.ptlMaxTrackSize.x, info.ptlMaxTrackSize.y});
 }
 
 // Setting the frame's text repaints the frame; the title bar shows it.
 void RefreshTitle(HWND hwnd, FrameState& state) {
   std::string text(static_cast<std::size_t>(std::max<SHORT>(WinQueryWindowTextLength(hwnd), 0)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(std::max<SHORT>(WinQueryWindowText(hwnd, static_cast<SHORT>(text.size()), text.data()), 0)));
+  text.resize(static_cast<std::size_t>(
+      std::max<SHORT>(WinQueryWindowText(hwnd, static_cast<SHORT>(text.size()), text.data()), 0)));
   if (text == state.title) return;
   state.title = std::move(text);
   if (const HWND hwndTitleBar = WinWindowFromID(hwnd, FID_TITLEBAR)) WinInvalidateRect(hwndTitleBar, nullptr, FALSE);
@@ -105,7 +106,8 @@ void PaintFrame(HWND hwnd, FrameState& state) {
       if (strip.xRight > strip.xLeft && strip.yTop > strip.yBottom) WinFillRect(hps, &strip, fill);
     }
     // A frame without a client (a dialog) shows its controls on the dialog background.
-    const RECTL inside{rcl.xLeft + m.cxBorder, rcl.yBottom + m.cyBorder, rcl.xRight - m.cxBorder, rcl.yTop - m.cyBorder};
+    const RECTL inside{rcl.xLeft + m.cxBorder, rcl.yBottom + m.cyBorder, rcl.xRight - m.cxBorder,
+                       rcl.yTop - m.cyBorder};
     if (ClientOf(hwnd) == NULLHANDLE && inside.xRight > inside.xLeft && inside.yTop > inside.yBottom) {
       WinFillRect(hps, &inside, SYSCLR_DIALOGBACKGROUND);
     }
@@ -128,16 +130,16 @@ void SetActiveLook(HWND hwnd, FrameState& state, bool active) {
 void OnMinMax(HWND hwnd, const SWP& swp) {
   const HWND hwndClient = ClientOf(hwnd);
   if (hwndClient == NULLHANDLE) return;
-  if (swp.fs & SWP_MINIMIZE) WinShowWindow(hwndClient, FALSE);
-  else if (swp.fs & (SWP_MAXIMIZE | SWP_RESTORE)) WinShowWindow(hwndClient, TRUE);
+  if (swp.fs & SWP_MINIMIZE)
+    WinShowWindow(hwndClient, FALSE);
+  else if (swp.fs & (SWP_MAXIMIZE | SWP_RESTORE))
+    WinShowWindow(hwndClient, TRUE);
 }
 
 void OnSysCommand(HWND hwnd, const FrameState& state, USHORT command) {
   const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
   switch (command) {
-    case SC_CLOSE:
-      WinSendMsg(hwnd, WM_CLOSE, MPVOID, MPVOID);
-      break;
+    case SC_CLOSE: WinSendMsg(hwnd, WM_CLOSE, MPVOID, MPVOID); break;
     case SC_MINIMIZE:
       if (!(style & WS_MINIMIZED)) WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
       break;
@@ -162,8 +164,7 @@ void OnSysCommand(HWND hwnd, const FrameState& state, USHORT command) {
         WinSendMsg(hwndSysMenu, MM_SELECTITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPVOID);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -226,22 +227,18 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       if (state == nullptr || mp1 == nullptr) return MRFROMSHORT(FALSE);
       static_cast<FrameCtlData*>(PVOIDFROMMP(mp1))->flCreateFlags = state->fcf;
       return MRFROMSHORT(TRUE);
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
   switch (msg) {
-    case WM_SIZE:
-      FormatFrame(hwnd, *state);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_SIZE: FormatFrame(hwnd, *state); return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_UPDATEFRAME:
       FormatFrame(hwnd, *state);
       PublishLimits(hwnd);
       WinInvalidateRect(hwnd, nullptr, TRUE);
       return MRFROMSHORT(TRUE);
-    case WM_FORMATFRAME:
-      return MRFROMSHORT(static_cast<USHORT>(FormatFrame(hwnd, *state)));
+    case WM_FORMATFRAME: return MRFROMSHORT(static_cast<USHORT>(FormatFrame(hwnd, *state)));
     case WM_SHOW:
       if (SHORT1FROMMP(mp1)) PublishLimits(hwnd);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -251,9 +248,7 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       PublishLimits(hwnd);
       PaintFrame(hwnd, *state);
       return MRFROMSHORT(0);
-    case WM_ACTIVATE:
-      SetActiveLook(hwnd, *state, SHORT1FROMMP(mp1) != 0);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_ACTIVATE: SetActiveLook(hwnd, *state, SHORT1FROMMP(mp1) != 0); return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_BUTTON1DOWN:
       if (OnButton1Down(hwnd, *state, mp1)) return MRFROMSHORT(TRUE);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -268,9 +263,7 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_MINMAXFRAME:
       if (mp1 != nullptr) OnMinMax(hwnd, *static_cast<SWP*>(PVOIDFROMMP(mp1)));
       return MRFROMSHORT(FALSE);
-    case WM_SYSCOMMAND:
-      OnSysCommand(hwnd, *state, SHORT1FROMMP(mp1));
-      return MRFROMSHORT(0);
+    case WM_SYSCOMMAND: OnSysCommand(hwnd, *state, SHORT1FROMMP(mp1)); return MRFROMSHORT(0);
     case WM_INITMENU:
       if (SHORT1FROMMP(mp1) == SC_SYSMENU) UpdateSystemMenu(hwnd, HWNDFROMMP(mp2), state->fcf);
       return MRFROMSHORT(0);
@@ -279,10 +272,8 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_CLOSE:
     case WM_SAVEAPPLICATION:
-    case WM_COMMAND:
-      return PassToClient(hwnd, msg, mp1, mp2);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_COMMAND: return PassToClient(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -297,8 +288,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, P
   const ULONG fcf = data.flCreateFlags;
   // Built hidden; shown at the end when asked, with everything in place.
   const ULONG frameStyle = (flStyle & ~WS_VISIBLE) | WS_CLIPCHILDREN | FrameStyleBits(fcf);
-  const HWND hwndFrame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, frameStyle, 0, 0, 0, 0, NULLHANDLE,
-                                         HWND_TOP, idResources, &data, nullptr);
+  const HWND hwndFrame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, frameStyle, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                         idResources, &data, nullptr);
   if (phwndClient != nullptr) *phwndClient = NULLHANDLE;
   if (hwndFrame == NULLHANDLE) return NULLHANDLE;
 

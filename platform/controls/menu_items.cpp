@@ -8,9 +8,7 @@ namespace platform::controls {
 
 namespace {
 
-char32_t Folded(char32_t ch) {
-  return ch < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(ch))) : ch;
-}
+char32_t Folded(char32_t ch) { return ch < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(ch))) : ch; }
 
 }  // namespace
 

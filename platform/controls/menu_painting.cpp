@@ -10,12 +10,12 @@ namespace platform::controls {
 
 namespace {
 
-constexpr LONG kEdge = 1;          // the pull-down's outline
-constexpr LONG kInset = 3;         // between the outline and the items
-constexpr LONG kTextLeft = 12;     // from an item's left to its text
-constexpr LONG kTextRight = 14;    // from the right part (a key hint) to the item's right
-constexpr LONG kHintGap = 28;      // between an item's text and its key hint
-constexpr LONG kItemPadding = 7;   // added to the text height
+constexpr LONG kEdge = 1;         // the pull-down's outline
+constexpr LONG kInset = 3;        // between the outline and the items
+constexpr LONG kTextLeft = 12;    // from an item's left to its text
+constexpr LONG kTextRight = 14;   // from the right part (a key hint) to the item's right
+constexpr LONG kHintGap = 28;     // between an item's text and its key hint
+constexpr LONG kItemPadding = 7;  // added to the text height
 constexpr LONG kSeparatorHeight = 9;
 constexpr LONG kMinimumWidth = 120;
 
@@ -54,7 +54,7 @@ SIZEL MeasurePullDown(HWND hwnd, MenuState& state) {
   }
   const LONG itemHeight = std::max<LONG>(textHeight, 10) + kItemPadding;
   const LONG cx = std::max(kMinimumWidth, 2 * (kEdge + kInset) + kTextLeft + widest +
-                                               (widestHint > 0 ? kHintGap + widestHint : 0) + kTextRight);
+                                              (widestHint > 0 ? kHintGap + widestHint : 0) + kTextRight);
   LONG cy = 2 * (kEdge + kInset);
   for (int i = 0; i < state.items.Count(); ++i) {
     cy += (state.items.At(i)->item.afStyle & MIS_SEPARATOR) ? kSeparatorHeight : itemHeight;
@@ -93,7 +93,8 @@ void PaintPullDown(HWND hwnd, const MenuState& state) {
     if (hilite) WinFillRect(hps, &r, back);
     const auto [text, hint] = SplitAtTab(entry.text);
     RECTL left{r.xLeft + kTextLeft, r.yBottom, r.xRight - kTextRight, r.yTop};
-    WinDrawText(hps, static_cast<SHORT>(text.size()), text.data(), &left, fore, back, DT_LEFT | DT_VCENTER | DT_MNEMONIC);
+    WinDrawText(hps, static_cast<SHORT>(text.size()), text.data(), &left, fore, back,
+                DT_LEFT | DT_VCENTER | DT_MNEMONIC);
     if (!hint.empty()) {
       RECTL right = left;
       WinDrawText(hps, static_cast<SHORT>(hint.size()), hint.data(), &right, fore, back, DT_RIGHT | DT_VCENTER);

@@ -10,12 +10,12 @@ namespace platform::controls {
 
 struct MenuState {
   MenuItems items;
-  bool titleButton = false;       // drawn as the system-menu button of a title bar
-  bool active = false;            // the title bar's active look
-  bool pressed = false;           // a title button whose pull-down is open
-  int selected = -1;              // the highlighted item of a pull-down, or -1
-  std::vector<RECTL> itemRects;   // a pull-down's items, in its window coordinates
-  ModalInput* tracking = nullptr; // the menu tracking running in this menu, if any
+  bool titleButton = false;        // drawn as the system-menu button of a title bar
+  bool active = false;             // the title bar's active look
+  bool pressed = false;            // a title button whose pull-down is open
+  int selected = -1;               // the highlighted item of a pull-down, or -1
+  std::vector<RECTL> itemRects;    // a pull-down's items, in its window coordinates
+  ModalInput* tracking = nullptr;  // the menu tracking running in this menu, if any
 };
 
 MenuState* MenuStateOf(HWND hwnd);

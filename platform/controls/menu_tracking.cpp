@@ -56,7 +56,8 @@ class PullDownTracker final : public ModalInput {
         break;
       case WM_BUTTON1DBLCLK:
         // A double click on the system-menu button closes the window, as users expect.
-        if (!inside && Contains(ScreenRectOf(menu_), ptl) && (WinQueryWindowULong(menu_, QWL_STYLE) & kMenuTitleButton)) {
+        if (!inside && Contains(ScreenRectOf(menu_), ptl) &&
+            (WinQueryWindowULong(menu_, QWL_STYLE) & kMenuTitleButton)) {
           closeWindow_ = true;
           End();
         }
@@ -69,8 +70,7 @@ class PullDownTracker final : public ModalInput {
         // A press anywhere else, the button itself included, dismisses the menu.
         if (!inside) End();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -86,11 +86,8 @@ class PullDownTracker final : public ModalInput {
         return;
       case VK_ESC:
       case VK_ALT:
-      case VK_F10:
-        End();
-        return;
-      default:
-        break;
+      case VK_F10: End(); return;
+      default: break;
     }
     if (ch != 0 && !(fs & KC_CTRL)) {
       const int position = state_.items.PositionOfMnemonic(ch);
@@ -133,7 +130,8 @@ class ShownPullDown {
     pullDown->tracking = &tracker;
     pullDown->selected = fromKeyboard ? pullDown->items.NextChoosable(-1, 1) : -1;
     WinInvalidateRect(menu_, nullptr, FALSE);
-    WinSetWindowPos(pullDown_, HWND_TOP, place.x, place.y, size.cx, size.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
+    WinSetWindowPos(pullDown_, HWND_TOP, place.x, place.y, size.cx, size.cy,
+                    SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
     WinInvalidateRect(pullDown_, nullptr, FALSE);
     WinSetCapture(HWND_DESKTOP, pullDown_);
     // Without it a press elsewhere on the desktop would never reach us, and the menu would stay.
@@ -206,7 +204,8 @@ void TrackSubMenu(HWND hwndMenu, int position, bool fromKeyboard) {
   }
   if (MenuStateOf(hwndPullDown) == nullptr) return;
   WinSendMsg(hwndNotify, WM_MENUEND, MPFROMSHORT(id), MPFROMHWND(hwndPullDown));
-  if (tracker.chosen() >= 0) ChooseMenuItem(hwndPullDown, tracker.chosen());
+  if (tracker.chosen() >= 0)
+    ChooseMenuItem(hwndPullDown, tracker.chosen());
   else if (tracker.closeWindow()) {
     WinPostMsg(hwndNotify, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, TRUE));
   }

@@ -82,8 +82,10 @@ MRESULT SelectItem(HWND hwnd, MPARAM mp1) {
   if (holder == NULLHANDLE) return MRFROMSHORT(FALSE);
   const MenuState* state = StateOf<MenuState>(holder);
   const int position = state->items.PositionOf(SHORT1FROMMP(mp1));
-  if (state->items.At(position)->item.afStyle & MIS_SUBMENU) TrackSubMenu(holder, position, true);
-  else ChooseMenuItem(holder, position);
+  if (state->items.At(position)->item.afStyle & MIS_SUBMENU)
+    TrackSubMenu(holder, position, true);
+  else
+    ChooseMenuItem(holder, position);
   return MRFROMSHORT(TRUE);
 }
 
@@ -121,18 +123,14 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       ReleaseState<MenuState>(hwnd);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
   switch (msg) {
-    case MMP_ISMENU:
-      return MRFROMSHORT(TRUE);
-    case MM_INSERTITEM:
-      return InsertItem(hwnd, *state, mp1, mp2);
-    case MM_DELETEITEM:
-      return DeleteItem(hwnd, mp1);
+    case MMP_ISMENU: return MRFROMSHORT(TRUE);
+    case MM_INSERTITEM: return InsertItem(hwnd, *state, mp1, mp2);
+    case MM_DELETEITEM: return DeleteItem(hwnd, mp1);
     case MM_QUERYITEM: {
       const MenuEntry* entry = EntryOf(hwnd, mp1);
       auto* out = static_cast<MENUITEM*>(PVOIDFROMMP(mp2));
@@ -140,14 +138,12 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       if (out != nullptr) *out = entry->item;
       return MRFROMSHORT(TRUE);
     }
-    case MM_QUERYITEMCOUNT:
-      return MRFROMSHORT(static_cast<USHORT>(state->items.Count()));
+    case MM_QUERYITEMCOUNT: return MRFROMSHORT(static_cast<USHORT>(state->items.Count()));
     case MM_ITEMIDFROMPOSITION: {
       const MenuEntry* entry = state->items.At(static_cast<SHORT>(SHORT1FROMMP(mp1)));
       return MRFROMSHORT(entry != nullptr ? entry->item.id : static_cast<USHORT>(MIT_ERROR));
     }
-    case MM_ITEMPOSITIONFROMID:
-      return MRFROMSHORT(static_cast<USHORT>(state->items.PositionOf(SHORT1FROMMP(mp1))));
+    case MM_ITEMPOSITIONFROMID: return MRFROMSHORT(static_cast<USHORT>(state->items.PositionOf(SHORT1FROMMP(mp1))));
     case MM_SETITEMATTR: {
       MenuEntry* entry = EntryOf(hwnd, mp1);
       if (entry == nullptr) return MRFROMSHORT(FALSE);
@@ -168,8 +164,7 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       Changed(hwnd);
       return MRFROMSHORT(TRUE);
     }
-    case MM_QUERYITEMTEXT:
-      return QueryItemText(hwnd, mp1, mp2);
+    case MM_QUERYITEMTEXT: return QueryItemText(hwnd, mp1, mp2);
     case MM_QUERYITEMRECT: {
       // Known once the menu has been laid out, that is, once it has been shown.
       const HWND holder = MenuHolding(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
@@ -181,8 +176,7 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       *out = held->itemRects[static_cast<std::size_t>(position)];
       return MRFROMSHORT(TRUE);
     }
-    case MM_SELECTITEM:
-      return SelectItem(hwnd, mp1);
+    case MM_SELECTITEM: return SelectItem(hwnd, mp1);
     case MM_ENDMENUMODE:
       if (state->tracking != nullptr) state->tracking->End();
       return MRFROMSHORT(TRUE);
@@ -191,8 +185,10 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       Changed(hwnd);
       return MRFROMSHORT(TRUE);
     case WM_PAINT:
-      if (state->titleButton) PaintTitleButton(hwnd, *state);
-      else PaintPullDown(hwnd, *state);
+      if (state->titleButton)
+        PaintTitleButton(hwnd, *state);
+      else
+        PaintPullDown(hwnd, *state);
       return MRFROMSHORT(0);
     case WM_BUTTON1DOWN:
       if (state->titleButton) {
@@ -203,15 +199,15 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR: {
       const USHORT fs = SHORT1FROMMP(mp1);
       const USHORT vkey = (fs & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
-      if (state->titleButton && !(fs & KC_KEYUP) && (vkey == VK_SPACE || vkey == VK_ENTER || vkey == VK_NEWLINE || vkey == VK_DOWN)) {
+      if (state->titleButton && !(fs & KC_KEYUP) &&
+          (vkey == VK_SPACE || vkey == VK_ENTER || vkey == VK_NEWLINE || vkey == VK_DOWN)) {
         const int position = FirstSubMenu(*state);
         if (position >= 0) TrackSubMenu(hwnd, position, true);
         return MRFROMSHORT(TRUE);
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -35,10 +35,12 @@ std::vector<Button> ButtonsOf(HWND hwnd) {
   const ULONG style = WinQueryWindowULong(hwndFrame, QWL_STYLE);
   std::vector<Button> buttons;
   if (data.flCreateFlags & FCF_MINBUTTON) {
-    buttons.push_back((style & WS_MINIMIZED) ? Button{Glyph::Restore, SC_RESTORE} : Button{Glyph::Minimize, SC_MINIMIZE});
+    buttons.push_back((style & WS_MINIMIZED) ? Button{Glyph::Restore, SC_RESTORE}
+                                             : Button{Glyph::Minimize, SC_MINIMIZE});
   }
   if (data.flCreateFlags & FCF_MAXBUTTON) {
-    buttons.push_back((style & WS_MAXIMIZED) ? Button{Glyph::Restore, SC_RESTORE} : Button{Glyph::Maximize, SC_MAXIMIZE});
+    buttons.push_back((style & WS_MAXIMIZED) ? Button{Glyph::Restore, SC_RESTORE}
+                                             : Button{Glyph::Maximize, SC_MAXIMIZE});
   }
   return buttons;
 }
@@ -85,20 +87,13 @@ void Paint(HWND hwnd, const MinMaxState& state) {
 MRESULT MinMaxWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   MinMaxState* state = StateOf<MinMaxState>(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      AttachState(hwnd, std::make_unique<MinMaxState>());
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_DESTROY:
-      ReleaseState<MinMaxState>(hwnd);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      break;
+    case WM_CREATE: AttachState(hwnd, std::make_unique<MinMaxState>()); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_DESTROY: ReleaseState<MinMaxState>(hwnd); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: break;
   }
   if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
-    case WM_PAINT:
-      Paint(hwnd, *state);
-      return MRFROMSHORT(0);
+    case WM_PAINT: Paint(hwnd, *state); return MRFROMSHORT(0);
     case TBM_SETHILITE:
       state->active = SHORT1FROMMP(mp1) != 0;
       WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -136,8 +131,7 @@ MRESULT MinMaxWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       return MRFROMSHORT(TRUE);
     }
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

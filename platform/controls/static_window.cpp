@@ -25,15 +25,15 @@ constexpr ULONG kTextFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_
 ULONG TypeOf(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & 0x7F; }
 
 // The colour index of each entry of the pictures' colour table.
-constexpr LONG kPictureEntryColor[16] = {CLR_BLACK,    CLR_WHITE,     CLR_BLUE,     CLR_RED,
-                                         CLR_PINK,     CLR_GREEN,     CLR_CYAN,     CLR_YELLOW,
-                                         CLR_DARKGRAY, CLR_DARKBLUE,  CLR_DARKRED,  CLR_DARKPINK,
-                                         CLR_DARKGREEN, CLR_DARKCYAN, CLR_BROWN,    CLR_PALEGRAY};
+constexpr LONG kPictureEntryColor[16] = {
+    CLR_BLACK,    CLR_WHITE,    CLR_BLUE,    CLR_RED,      CLR_PINK,      CLR_GREEN,    CLR_CYAN,  CLR_YELLOW,
+    CLR_DARKGRAY, CLR_DARKBLUE, CLR_DARKRED, CLR_DARKPINK, CLR_DARKGREEN, CLR_DARKCYAN, CLR_BROWN, CLR_PALEGRAY};
 
 // The bitmap a static names in its text, or nullptr.
 const PICTURE* BitmapNamedBy(PCSZ text) {
   if (text == nullptr || static_cast<unsigned char>(text[0]) != 0xFF || text[1] == '\0') return nullptr;
-  const USHORT id = static_cast<USHORT>(static_cast<unsigned char>(text[1]) | (static_cast<unsigned char>(text[2]) << 8));
+  const USHORT id =
+      static_cast<USHORT>(static_cast<unsigned char>(text[1]) | (static_cast<unsigned char>(text[2]) << 8));
   for (const BITMAPRESOURCE* b = WinQueryProgramResources().aBitmaps; b != nullptr && b->id != 0; ++b)
     if (b->id == id) return b->pPicture;
   return nullptr;
@@ -103,16 +103,13 @@ void Paint(HWND hwnd) {
                   ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
       break;
     }
-    case SS_GROUPBOX:
-      PaintGroupBox(hwnd, hps, rcl, background);
-      break;
+    case SS_GROUPBOX: PaintGroupBox(hwnd, hps, rcl, background); break;
     case SS_BITMAP: {
       const std::string text = TextOf(hwnd);
       if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   WinEndPaint(hps);
 }
@@ -130,19 +127,12 @@ MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
-    case CMP_QUERYKIND:
-      return MRFROMSHORT(static_cast<USHORT>(ControlKind::Static));
-    case WM_HITTEST:
-      return MRFROMLONG(static_cast<ULONG>(HT_TRANSPARENT));
-    case WM_PAINT:
-      Paint(hwnd);
-      return MRFROMSHORT(0);
+    case CMP_QUERYKIND: return MRFROMSHORT(static_cast<USHORT>(ControlKind::Static));
+    case WM_HITTEST: return MRFROMLONG(static_cast<ULONG>(HT_TRANSPARENT));
+    case WM_PAINT: Paint(hwnd); return MRFROMSHORT(0);
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -18,19 +18,18 @@ void Append(HWND hwndMenu, USHORT style, USHORT id, PCSZ text, HWND hwndSubMenu 
 }
 
 void SetEnabled(HWND hwndMenu, USHORT id, bool enabled) {
-  WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(id, FALSE),
-             MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
+  WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(id, FALSE), MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
 }
 
 }  // namespace
 
 HWND CreateSystemMenu(HWND hwndFrame, ULONG fcf) {
-  const HWND hwndSysMenu = WinCreateWindow(hwndFrame, WC_MENU, "", WS_VISIBLE | kMenuTitleButton, 0, 0, 0, 0,
-                                           hwndFrame, HWND_TOP, FID_SYSMENU, nullptr, nullptr);
+  const HWND hwndSysMenu = WinCreateWindow(hwndFrame, WC_MENU, "", WS_VISIBLE | kMenuTitleButton, 0, 0, 0, 0, hwndFrame,
+                                           HWND_TOP, FID_SYSMENU, nullptr, nullptr);
   if (hwndSysMenu == NULLHANDLE) return NULLHANDLE;
   // The pull-down is a window of its own on the desktop, so that it may reach past the frame.
-  const HWND hwndPullDown = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, hwndSysMenu, HWND_TOP,
-                                            SC_SYSMENU, nullptr, nullptr);
+  const HWND hwndPullDown =
+      WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, hwndSysMenu, HWND_TOP, SC_SYSMENU, nullptr, nullptr);
   if (hwndPullDown == NULLHANDLE) return hwndSysMenu;
 
   constexpr USHORT kStandard = MIS_TEXT | MIS_SYSCOMMAND;

@@ -8,9 +8,9 @@
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
-#include "platform/core/toolkit.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/window_data.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -72,7 +72,8 @@ void Paint(HWND hwnd, const TitleBarState& state) {
 // Whether this press, with the one before, makes a double click.
 bool IsSecondClick(TitleBarState& state, POINTL ptl) {
   const std::int64_t now = core::MonotonicMs();
-  const bool second = state.lastPressMs >= 0 && now - state.lastPressMs <= WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME) &&
+  const bool second = state.lastPressMs >= 0 &&
+                      now - state.lastPressMs <= WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME) &&
                       std::abs(ptl.x - state.lastPress.x) <= WinQuerySysValue(HWND_DESKTOP, SV_CXDBLCLK) &&
                       std::abs(ptl.y - state.lastPress.y) <= WinQuerySysValue(HWND_DESKTOP, SV_CYDBLCLK);
   state.lastPressMs = second ? -1 : now;
@@ -97,15 +98,13 @@ void ToggleMaximized(HWND hwndFrame) {
 MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   TitleBarState* state = StateOf<TitleBarState>(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      AttachState(hwnd, std::make_unique<TitleBarState>());
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_DESTROY:
-      ReleaseState<TitleBarState>(hwnd);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_CREATE: AttachState(hwnd, std::make_unique<TitleBarState>()); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_DESTROY: ReleaseState<TitleBarState>(hwnd); return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_PAINT:
-      if (state != nullptr) Paint(hwnd, *state);
-      else WinDefWindowProc(hwnd, msg, mp1, mp2);
+      if (state != nullptr)
+        Paint(hwnd, *state);
+      else
+        WinDefWindowProc(hwnd, msg, mp1, mp2);
       return MRFROMSHORT(0);
     case TBM_SETHILITE:
       if (state != nullptr && state->active != (SHORT1FROMMP(mp1) != 0)) {
@@ -125,11 +124,8 @@ MRESULT TitleBarWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinSendMsg(hwndFrame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPFROMP(&ptl));
       return MRFROMSHORT(TRUE);
     }
-    case WM_BUTTON1DBLCLK:
-      ToggleMaximized(WinQueryWindow(hwnd, QW_PARENT, FALSE));
-      return MRFROMSHORT(TRUE);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_BUTTON1DBLCLK: ToggleMaximized(WinQueryWindow(hwnd, QW_PARENT, FALSE)); return MRFROMSHORT(TRUE);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -8,9 +8,7 @@ namespace platform::controls {
 
 namespace {
 
-LONG ClampedLength(LONG length, LONG minimum, LONG maximum) {
-  return std::max(std::min(length, maximum), minimum);
-}
+LONG ClampedLength(LONG length, LONG minimum, LONG maximum) { return std::max(std::min(length, maximum), minimum); }
 
 // Moves r whole so that it lies inside boundary as far as it fits, its left/top edge first.
 void KeepInside(RECTL& r, const RECTL& boundary) {
@@ -53,10 +51,14 @@ RECTL TrackedRect(const RECTL& start, LONG dx, LONG dy, USHORT fs, const TRACKIN
       if (fs & TF_TOP) r.yTop = std::min(r.yTop, info.rclBoundary.yTop);
     }
     const SIZEL size = ClampedTrackSize({r.xRight - r.xLeft, r.yTop - r.yBottom}, info);
-    if (fs & TF_LEFT) r.xLeft = r.xRight - size.cx;
-    else r.xRight = r.xLeft + size.cx;
-    if (fs & TF_BOTTOM) r.yBottom = r.yTop - size.cy;
-    else r.yTop = r.yBottom + size.cy;
+    if (fs & TF_LEFT)
+      r.xLeft = r.xRight - size.cx;
+    else
+      r.xRight = r.xLeft + size.cx;
+    if (fs & TF_BOTTOM)
+      r.yBottom = r.yTop - size.cy;
+    else
+      r.yTop = r.yBottom + size.cy;
   }
   if (fs & TF_ALLINBOUNDARY) KeepInside(r, info.rclBoundary);
   return r;

@@ -24,9 +24,7 @@ MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       if (w->parent == HWND_DESKTOP) Post(*layer, NULLHANDLE, WM_QUIT, nullptr, nullptr);
       return nullptr;
-    case WM_PAINT:
-      Validate(*layer, hwnd, nullptr, false);
-      return nullptr;
+    case WM_PAINT: Validate(*layer, hwnd, nullptr, false); return nullptr;
     case WM_QUERYTRACKINFO: {
       auto* ti = static_cast<TRACKINFO*>(mp2);
       if (!ti) return MRFROMSHORT(FALSE);
@@ -54,7 +52,6 @@ MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (w->parent != HWND_DESKTOP && w->parent != HWND_OBJECT) return Send(*layer, w->parent, msg, mp1, mp2);
       return nullptr;
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }

@@ -22,8 +22,10 @@ std::optional<host::ForeignId> ForeignWindows::idOf(HWND hwnd) const {
 }
 
 void ForeignWindows::setWatched(host::ForeignId id, bool watched) {
-  if (watched) watched_.insert(id);
-  else watched_.erase(id);
+  if (watched)
+    watched_.insert(id);
+  else
+    watched_.erase(id);
 }
 
 void ForeignWindows::prune(const std::vector<host::StackEntry>& stacking) {

@@ -112,12 +112,8 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       if (e.button == 1) CancelWindowManagerTracking(layer);
       PostMouse(layer, e, ButtonMessage(e.button, false));
       break;
-    case host::EventKind::Motion:
-      PostMouse(layer, e, WM_MOUSEMOVE);
-      break;
-    case host::EventKind::Key:
-      PostKey(layer, e);
-      break;
+    case host::EventKind::Motion: PostMouse(layer, e, WM_MOUSEMOVE); break;
+    case host::EventKind::Key: PostKey(layer, e); break;
     case host::EventKind::Exposed:
       if (top) {
         RECTL r = ToRectl(e.rect);
@@ -145,16 +141,17 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       break;
     case host::EventKind::Activated:
       if (!top) break;
-      if (!top->visible()) Send(layer, top->hwnd, WM_QUERYFOCUSCHAIN, nullptr, nullptr);
-      else if (!(top->style & WS_DISABLED)) Activate(layer, top->hwnd, false);
-      else if (HWND dialog = EnabledDialogOf(layer, top->hwnd)) Activate(layer, dialog, true);
+      if (!top->visible())
+        Send(layer, top->hwnd, WM_QUERYFOCUSCHAIN, nullptr, nullptr);
+      else if (!(top->style & WS_DISABLED))
+        Activate(layer, top->hwnd, false);
+      else if (HWND dialog = EnabledDialogOf(layer, top->hwnd))
+        Activate(layer, dialog, true);
       break;
     case host::EventKind::Deactivated:
       if (top) Deactivate(layer, top->hwnd);
       break;
-    case host::EventKind::StackingChanged:
-      FollowHostStacking(layer);
-      break;
+    case host::EventKind::StackingChanged: FollowHostStacking(layer); break;
     case host::EventKind::ForeignDestroyed: {
       HWND gone = layer.foreign.handleFor(e.foreign, layer.windows);
       host::Rect place = e.rect;  // the host's word on where it was, else what the layer saw last

@@ -33,10 +33,14 @@ void MessageQueue::dropWindow(HWND hwnd) {
 USHORT MessageQueue::status() const {
   USHORT bits = 0;
   for (const QMSG& m : messages_) {
-    if (m.msg == WM_MOUSEMOVE) bits |= QS_MOUSEMOVE;
-    else if (m.msg == WM_CHAR) bits |= QS_KEY;
-    else if (IsInputMessage(m.msg)) bits |= QS_MOUSEBUTTON;
-    else bits |= QS_POSTMSG;
+    if (m.msg == WM_MOUSEMOVE)
+      bits |= QS_MOUSEMOVE;
+    else if (m.msg == WM_CHAR)
+      bits |= QS_KEY;
+    else if (IsInputMessage(m.msg))
+      bits |= QS_MOUSEBUTTON;
+    else
+      bits |= QS_POSTMSG;
   }
   return bits;
 }

@@ -14,8 +14,10 @@ MRESULT Send(Layer& layer, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 bool Post(Layer& layer, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, POINTL pointer) {
   if (hwnd != NULLHANDLE && !layer.windows.findOwn(hwnd)) return false;
   QMSG q{hwnd, msg, mp1, mp2, static_cast<ULONG>(layer.host().monotonicMs()), pointer};
-  if (msg == WM_MOUSEMOVE) layer.queue.postMouseMove(q);
-  else layer.queue.post(q);
+  if (msg == WM_MOUSEMOVE)
+    layer.queue.postMouseMove(q);
+  else
+    layer.queue.post(q);
   return true;
 }
 

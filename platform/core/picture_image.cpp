@@ -30,8 +30,6 @@ PictureImage::PictureImage(const PICTURE& picture)
   }
 }
 
-host::PixelBuffer PictureImage::pixels() {
-  return host::PixelBuffer{pels_.data(), width_, height_, width_ * 4};
-}
+host::PixelBuffer PictureImage::pixels() { return host::PixelBuffer{pels_.data(), width_, height_, width_ * 4}; }
 
 }  // namespace platform::core

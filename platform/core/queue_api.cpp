@@ -59,9 +59,8 @@ BOOL WinGetMsg(HAB, QMSG* pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USHORT 
 BOOL WinPeekMsg(HAB, QMSG* pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USHORT msgFilterLast, USHORT fs) {
   Layer* layer = RunningLayer();
   if (!layer || !pqmsg) return FALSE;
-  return NextMessage(*layer, *pqmsg, {hwndFilter, msgFilterFirst, msgFilterLast}, (fs & PM_REMOVE) != 0, false)
-             ? TRUE
-             : FALSE;
+  return NextMessage(*layer, *pqmsg, {hwndFilter, msgFilterFirst, msgFilterLast}, (fs & PM_REMOVE) != 0, false) ? TRUE
+                                                                                                                : FALSE;
 }
 
 MRESULT WinDispatchMsg(HAB, QMSG* pqmsg) {

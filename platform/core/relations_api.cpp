@@ -24,7 +24,8 @@ HWND TopLevelSibling(Layer& layer, HWND hwnd, SHORT cmd) {
   if (auto id = layer.foreign.idOf(hwnd)) {
     at = std::find_if(stacking.begin(), stacking.end(), [&](const auto& e) { return !e.ours && e.foreign == *id; });
   } else if (Window* w = layer.windows.findOwn(hwnd)) {
-    at = std::find_if(stacking.begin(), stacking.end(), [&](const auto& e) { return e.ours && e.surface == w->surface; });
+    at = std::find_if(stacking.begin(), stacking.end(),
+                      [&](const auto& e) { return e.ours && e.surface == w->surface; });
   }
   if (at == stacking.end()) return NULLHANDLE;
   // Entries the layer does not know (a surface being made) are stepped over.

@@ -73,7 +73,6 @@ bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPoint
   return true;
 }
 
-
 void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum) {
   Layer* layer = RunningLayer();
   if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setSizeLimits(surface, minimum, maximum);

@@ -42,8 +42,10 @@ void Invalidate(Layer& layer, HWND hwnd, const RECTL* prcl, bool includeChildren
 void Validate(Layer& layer, HWND hwnd, const RECTL* prcl, bool includeChildren) {
   Window* w = layer.windows.findOwn(hwnd);
   if (!w) return;
-  if (prcl) w->update.subtract(*prcl);
-  else w->update.clear();
+  if (prcl)
+    w->update.subtract(*prcl);
+  else
+    w->update.clear();
   if (!includeChildren) return;
   for (HWND child : w->children) {
     Window* c = layer.windows.find(child);

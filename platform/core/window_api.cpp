@@ -100,8 +100,10 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   Window* w = layer ? layer->windows.findOwn(hwnd) : nullptr;
   if (!w) return FALSE;
   bool wasEnabled = !(w->style & WS_DISABLED);
-  if (fEnable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (fEnable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   if (wasEnabled != static_cast<bool>(fEnable)) {
     if (!fEnable && layer->input.capture && layer->windows.isDescendant(layer->input.capture, hwnd))
       layer->input.capture = NULLHANDLE;

@@ -86,8 +86,8 @@ HWND CreateWindow(Layer& layer, const CreateRequest& r) {
     if (r.insertBehind == HWND_BOTTOM) layer.host().lower(w.surface);  // hosts make surfaces on top
   }
 
-  CREATESTRUCT cs{r.presParams, r.controlData, r.id, r.insertBehind, r.owner, w.cy, w.cx, w.y, w.x,
-                  w.style, w.text.c_str(), cls->name.c_str(), r.parent};
+  CREATESTRUCT cs{r.presParams, r.controlData, r.id,    r.insertBehind, r.owner,           w.cy,    w.cx,
+                  w.y,          w.x,           w.style, w.text.c_str(), cls->name.c_str(), r.parent};
   if (Send(layer, hwnd, WM_CREATE, r.controlData, &cs) != nullptr) {
     Release(layer, hwnd);
     return NULLHANDLE;

@@ -132,11 +132,16 @@ bool SetPosition(Layer& layer, const PositionRequest& request) {
   bool sized = ncx != w->cx || ncy != w->cy;
 
   ULONG style = w->style;
-  if (swp.fs & SWP_MINIMIZE) style = (style | WS_MINIMIZED) & ~WS_MAXIMIZED;
-  else if (swp.fs & SWP_MAXIMIZE) style = (style | WS_MAXIMIZED) & ~WS_MINIMIZED;
-  else if (swp.fs & SWP_RESTORE) style &= ~(WS_MINIMIZED | WS_MAXIMIZED);
-  if (swp.fs & SWP_SHOW) style |= WS_VISIBLE;
-  else if (swp.fs & SWP_HIDE) style &= ~WS_VISIBLE;
+  if (swp.fs & SWP_MINIMIZE)
+    style = (style | WS_MINIMIZED) & ~WS_MAXIMIZED;
+  else if (swp.fs & SWP_MAXIMIZE)
+    style = (style | WS_MAXIMIZED) & ~WS_MINIMIZED;
+  else if (swp.fs & SWP_RESTORE)
+    style &= ~(WS_MINIMIZED | WS_MAXIMIZED);
+  if (swp.fs & SWP_SHOW)
+    style |= WS_VISIBLE;
+  else if (swp.fs & SWP_HIDE)
+    style &= ~WS_VISIBLE;
   bool minimizedChanged = ((style ^ w->style) & WS_MINIMIZED) != 0;
   bool visibleChanged = ((style ^ w->style) & WS_VISIBLE) != 0;
 

@@ -68,13 +68,13 @@ gpi::WindowTarget MakeWindowTarget(Layer& layer, HWND hwnd, const std::shared_pt
       std::vector<RECTL> visible = VisibleOnSurface(*layer, *at, top).rects();
       host::PixelBuffer pixels = top && top->surface ? layer->host().pixels(top->surface) : host::PixelBuffer{};
       POINTL origin = OriginOnSurface(*layer, *at);
-      bool same = pixels.data == now.pixels.data && pixels.width == now.pixels.width &&
-                  pixels.height == now.pixels.height && origin.x == now.origin.x && origin.y == now.origin.y &&
-                  std::equal(visible.begin(), visible.end(), now.visible.begin(), now.visible.end(),
-                             [](const RECTL& a, const RECTL& b) {
-                               return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight &&
-                                      a.yTop == b.yTop;
-                             });
+      bool same =
+          pixels.data == now.pixels.data && pixels.width == now.pixels.width && pixels.height == now.pixels.height &&
+          origin.x == now.origin.x && origin.y == now.origin.y &&
+          std::equal(visible.begin(), visible.end(), now.visible.begin(), now.visible.end(),
+                     [](const RECTL& a, const RECTL& b) {
+                       return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
+                     });
       if (same) return false;
       now.pixels = pixels;
       now.origin = origin;

@@ -40,11 +40,11 @@ struct Window {
   LONG cx = 0;
   LONG cy = 0;
   std::array<USHORT, kFrameWordCount> frameWords{0, 0, 0, 0, kChosenBySystem, kChosenBySystem};
-  std::vector<std::byte> words;  // the class's window words
+  std::vector<std::byte> words;                        // the class's window words
   std::map<ULONG, std::vector<std::byte>> presParams;  // WinSetPresParam, by PP_ id
-  Region update;                 // window coordinates
-  host::SurfaceId surface = 0;   // top-level windows only
-  bool notifyDestroy = false;    // WinRegisterWindowDestroy
+  Region update;                                       // window coordinates
+  host::SurfaceId surface = 0;                         // top-level windows only
+  bool notifyDestroy = false;                          // WinRegisterWindowDestroy
   bool destroying = false;
 
   RECTL rect() const { return {0, 0, cx, cy}; }

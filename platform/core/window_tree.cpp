@@ -26,9 +26,7 @@ const Window* WindowTree::find(HWND hwnd) const {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-Window* WindowTree::findOwn(HWND hwnd) {
-  return hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT ? nullptr : find(hwnd);
-}
+Window* WindowTree::findOwn(HWND hwnd) { return hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT ? nullptr : find(hwnd); }
 
 Window& WindowTree::add(std::unique_ptr<Window> window, HWND parent, HWND insertBehind) {
   Window& w = *window;

@@ -114,8 +114,8 @@ class Canvas {
 
   host::PixelBuffer pixels_;
   POINTL origin_{};
-  RECTL bounds_{};               // union of visible_
-  std::vector<RECTL> visible_;   // surface coordinates, inside the buffer
+  RECTL bounds_{};              // union of visible_
+  std::vector<RECTL> visible_;  // surface coordinates, inside the buffer
   const RowSpans* clip_ = nullptr;
   RECTL touched_{};
 };

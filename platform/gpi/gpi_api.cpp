@@ -65,8 +65,7 @@ BOOL GpiQueryDeviceBitmapFormats(HPS hps, LONG lCount, LONG* alArray) {
   return TRUE;
 }
 
-HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER* pbmpNew, ULONG flOptions, const BYTE* pbInitData,
-                        PVOID) {
+HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER* pbmpNew, ULONG flOptions, const BYTE* pbInitData, PVOID) {
   // Bitmaps are made empty (opaque black); there is no initial data to take.
   if (!Space(hps) || !pbmpNew || flOptions != 0 || pbInitData) return NULLHANDLE;
   if (pbmpNew->cPlanes != kPlanes || pbmpNew->cBitCount != kBitsPerPel) return NULLHANDLE;
@@ -156,8 +155,7 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
   return space->fullArc(lControl, fxMultiplier);
 }
 
-LONG GpiPartialArc(HPS hps, const POINTL* pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle,
-                   FIXED fxSweepAngle) {
+LONG GpiPartialArc(HPS hps, const POINTL* pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle, FIXED fxSweepAngle) {
   PresentationSpace* space = Space(hps);
   if (!space || !pptlCenter) return GPI_ERROR;
   DrawingScope scope(*space);

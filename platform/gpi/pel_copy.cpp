@@ -9,8 +9,10 @@ void CopyPels(Canvas& target, POINTL targetPoint, const host::PixelBuffer& sourc
   if (!source.data || !target.attached()) return;
   // Only what lies inside the source buffer is copied.
   std::int64_t x0 = std::max<LONG>(sourceRect.xLeft, 0), y0 = std::max<LONG>(sourceRect.yBottom, 0);
-  std::int64_t x1 = std::min<LONG>(sourceRect.xRight, source.width), y1 = std::min<LONG>(sourceRect.yTop, source.height);
-  std::int64_t dx = std::int64_t{targetPoint.x} - sourceRect.xLeft, dy = std::int64_t{targetPoint.y} - sourceRect.yBottom;
+  std::int64_t x1 = std::min<LONG>(sourceRect.xRight, source.width),
+               y1 = std::min<LONG>(sourceRect.yTop, source.height);
+  std::int64_t dx = std::int64_t{targetPoint.x} - sourceRect.xLeft,
+               dy = std::int64_t{targetPoint.y} - sourceRect.yBottom;
   // And only what can land on the target's surface.
   const RECTL& bounds = target.bounds();
   const POINTL origin = target.origin();

@@ -31,8 +31,10 @@ void PelTrail::add(POINTL pel) {
   // The last pel is only the corner of a step when the one before it already touches the new
   // one; dropping it keeps the line one pel wide. Pinned pels (the first, the ends of straight
   // lines) always stay.
-  if (n >= 2 && n - 1 > pinned_ && Touching(pels_[n - 2], pel)) pels_[n - 1] = pel;
-  else pels_.push_back(pel);
+  if (n >= 2 && n - 1 > pinned_ && Touching(pels_[n - 2], pel))
+    pels_[n - 1] = pel;
+  else
+    pels_.push_back(pel);
 }
 
 void PelTrail::lineTo(POINTL end) { segmentTo(end, true); }
@@ -53,8 +55,10 @@ void PelTrail::segmentTo(POINTL end, bool pin) {
   const auto cut = [&](double p, double q) {  // Liang-Barsky: keep p * t <= q
     if (p == 0) return q >= 0;
     const double t = q / p;
-    if (p < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     return t0 <= t1;
   };
   if (cut(-dx, static_cast<double>(from.x) - window_.xLeft) && cut(dx, window_.xRight - 1.0 - from.x) &&
@@ -88,8 +92,10 @@ void PelTrail::stepTo(POINTL end) {
 
 void PelTrail::curveTo(PointD start, PointD control, PointD end) {
   // A curve wholly outside the window (it lies inside its control triangle) is jumped over.
-  if (std::max({start.x, control.x, end.x}) < window_.xLeft || std::min({start.x, control.x, end.x}) >= window_.xRight ||
-      std::max({start.y, control.y, end.y}) < window_.yBottom || std::min({start.y, control.y, end.y}) >= window_.yTop) {
+  if (std::max({start.x, control.x, end.x}) < window_.xLeft ||
+      std::min({start.x, control.x, end.x}) >= window_.xRight ||
+      std::max({start.y, control.y, end.y}) < window_.yBottom ||
+      std::min({start.y, control.y, end.y}) >= window_.yTop) {
     pels_.push_back(Round(end));
     return;
   }

@@ -12,13 +12,13 @@ namespace {
 
 LONG WholeDegrees(FIXED angle) { return static_cast<LONG>((static_cast<std::int64_t>(angle) + 0x8000) >> 16); }
 
-bool ValidControl(LONG control) {
-  return control == DRO_FILL || control == DRO_OUTLINE || control == DRO_OUTLINEFILL;
-}
+bool ValidControl(LONG control) { return control == DRO_FILL || control == DRO_OUTLINE || control == DRO_OUTLINEFILL; }
 
 PointD Exact(POINTL point) { return {static_cast<double>(point.x), static_cast<double>(point.y)}; }
 
-PointD Midpoint(POINTL a, POINTL b) { return {(a.x + static_cast<double>(b.x)) / 2.0, (a.y + static_cast<double>(b.y)) / 2.0}; }
+PointD Midpoint(POINTL a, POINTL b) {
+  return {(a.x + static_cast<double>(b.x)) / 2.0, (a.y + static_cast<double>(b.y)) / 2.0};
+}
 
 }  // namespace
 
@@ -143,9 +143,12 @@ void PresentationSpace::drawTrail(std::uint32_t pel) {
     std::int64_t low = pels[i].x, high = pels[i].x;
     std::size_t next = i + 1;
     for (; next < pels.size() && pels[next].y == pels[i].y; ++next) {
-      if (pels[next].x == high + 1) high = pels[next].x;
-      else if (pels[next].x == low - 1) low = pels[next].x;
-      else break;
+      if (pels[next].x == high + 1)
+        high = pels[next].x;
+      else if (pels[next].x == low - 1)
+        low = pels[next].x;
+      else
+        break;
     }
     canvas_.fillSpan(pels[i].y, low, high, pel);
     i = next;

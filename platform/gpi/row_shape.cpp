@@ -81,8 +81,10 @@ bool RowShape::row(std::int64_t y, std::int64_t& x0, std::int64_t& x1) const {
   if (b_ > 0) {
     // Within a corner's height the run is pulled in by the corner ellipse.
     std::int64_t dy = 0;
-    if (y > yMax_ - b_) dy = y - (yMax_ - b_);
-    else if (y < yMin_ + b_) dy = (yMin_ + b_) - y;
+    if (y > yMax_ - b_)
+      dy = y - (yMax_ - b_);
+    else if (y < yMin_ + b_)
+      dy = (yMin_ + b_) - y;
     const std::int64_t inset = a_ - EllipseHalfWidth(a_, b_, dy);
     x0 += inset;
     x1 -= inset;

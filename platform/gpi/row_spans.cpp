@@ -76,8 +76,10 @@ void RowSpans::intersect(const RowSpans& other) {
       while (i < a.size() && j < b.size()) {
         const LONG x0 = std::max(a[i].x0, b[j].x0), x1 = std::min(a[i].x1, b[j].x1);
         if (x0 <= x1) spans.push_back({x0, x1});
-        if (a[i].x1 < b[j].x1) ++i;
-        else ++j;
+        if (a[i].x1 < b[j].x1)
+          ++i;
+        else
+          ++j;
       }
     }
     rowStart.push_back(static_cast<std::uint32_t>(spans.size()));

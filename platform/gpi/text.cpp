@@ -64,10 +64,14 @@ SIZEL MeasureText(std::string_view text, USHORT flags) {
 RECTL PlaceText(std::string_view text, const RECTL& rect, USHORT flags) {
   const SIZEL size = MeasureText(text, flags);
   LONG x = rect.xLeft, y = rect.yTop - size.cy;
-  if (flags & DT_RIGHT) x = rect.xRight - size.cx;
-  else if (flags & DT_CENTER) x = rect.xLeft + (rect.xRight - rect.xLeft - size.cx) / 2;
-  if (flags & DT_BOTTOM) y = rect.yBottom;
-  else if (flags & DT_VCENTER) y = rect.yBottom + (rect.yTop - rect.yBottom - size.cy) / 2;
+  if (flags & DT_RIGHT)
+    x = rect.xRight - size.cx;
+  else if (flags & DT_CENTER)
+    x = rect.xLeft + (rect.xRight - rect.xLeft - size.cx) / 2;
+  if (flags & DT_BOTTOM)
+    y = rect.yBottom;
+  else if (flags & DT_VCENTER)
+    y = rect.yBottom + (rect.yTop - rect.yBottom - size.cy) / 2;
   return RECTL{x, y, x + size.cx, y + size.cy};
 }
 
@@ -120,7 +124,8 @@ BOOL DrawText(HPS hps, std::string_view text, const RECTL& rect, LONG color, USH
     cairo_fill(cr.get());
   }
   cairo_surface_flush(surface.get());
-  canvas.touchRect(RECTL{box.xLeft + origin.x - 2, box.yBottom + origin.y, box.xRight + origin.x + 2, box.yTop + origin.y});
+  canvas.touchRect(
+      RECTL{box.xLeft + origin.x - 2, box.yBottom + origin.y, box.xRight + origin.x + 2, box.yTop + origin.y});
   return TRUE;
 }
 

@@ -12,9 +12,9 @@
 namespace platform::gpi {
 
 struct WindowTarget {
-  host::PixelBuffer pixels;     // the top-level window's surface
-  POINTL origin{};              // the window's lower-left corner in surface coordinates
-  std::vector<RECTL> visible;   // where drawing may land, in surface coordinates (right/top exclusive)
+  host::PixelBuffer pixels;    // the top-level window's surface
+  POINTL origin{};             // the window's lower-left corner in surface coordinates
+  std::vector<RECTL> visible;  // where drawing may land, in surface coordinates (right/top exclusive)
   // Called after each drawing operation with the part of the surface it touched (surface
   // coordinates, right/top exclusive), so that the core can have the host show it at once.
   std::function<void(const RECTL& changed)> onChanged;

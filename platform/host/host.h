@@ -68,9 +68,9 @@ enum class EventKind {
 };
 
 struct KeyInput {
-  USHORT vkey = 0;        // a VK_ code, or 0 for a character key
-  char32_t ch = 0;        // the character, or 0
-  USHORT modifiers = 0;   // KC_SHIFT, KC_CTRL, KC_ALT
+  USHORT vkey = 0;       // a VK_ code, or 0 for a character key
+  char32_t ch = 0;       // the character, or 0
+  USHORT modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
   bool up = false;
 };
 
@@ -78,11 +78,11 @@ struct Event {
   EventKind kind = EventKind::Motion;
   SurfaceId surface = 0;
   ForeignId foreign = 0;
-  unsigned button = 0;    // 1, 2 or 3
-  POINTL point{};         // screen coordinates
+  unsigned button = 0;  // 1, 2 or 3
+  POINTL point{};       // screen coordinates
   Rect rect;
   KeyInput key;
-  std::string reason;     // for Quit: why the session ends
+  std::string reason;        // for Quit: why the session ends
   bool displayLost = false;  // for Quit: the display itself went away (not a signal or a close)
 };
 

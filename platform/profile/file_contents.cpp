@@ -14,8 +14,8 @@ namespace platform::profile {
 namespace {
 
 FileContents Unreadable(int error) {
-  return FileContents{FileContents::State::kUnreadable, {},
-                      "it cannot be read (" + std::generic_category().message(error) + ")"};
+  return FileContents{
+      FileContents::State::kUnreadable, {}, "it cannot be read (" + std::generic_category().message(error) + ")"};
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ FileContents ReadFileContents(const std::filesystem::path& path) {
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) return Unreadable(errno);
   if (!S_ISREG(status.st_mode)) {
-    return FileContents{FileContents::State::kUnreadable, {},
-                        S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file"};
+    return FileContents{
+        FileContents::State::kUnreadable, {}, S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file"};
   }
   FileContents contents{FileContents::State::kRead, {}, {}};
   char buffer[16384];

@@ -59,7 +59,9 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
 
   const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
   if (!path) {
-    SayTheSettingsCannotBeSaved("~/.config/glinter/profile", "no home folder is known ($HOME is not set, nor the user's home in the password database)");
+    SayTheSettingsCannotBeSaved(
+        "~/.config/glinter/profile",
+        "no home folder is known ($HOME is not set, nor the user's home in the password database)");
     return FALSE;
   }
   // A profile that exists but cannot be read is left alone rather than replaced by one that

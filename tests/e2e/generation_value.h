@@ -29,7 +29,8 @@ inline std::optional<std::uint32_t> StoredGeneration() {
   PrfQueryProfileData(HINI_USERPROFILE, kApp, kKey, value.data(), &cb);
   if (cb == 0) return 0;
   if (cb != kSize) return std::nullopt;
-  const std::uint32_t generation = value[0] | value[1] << 8 | value[2] << 16 | static_cast<std::uint32_t>(value[3]) << 24;
+  const std::uint32_t generation =
+      value[0] | value[1] << 8 | value[2] << 16 | static_cast<std::uint32_t>(value[3]) << 24;
   if (value != GenerationValue(generation)) return std::nullopt;
   return generation;
 }

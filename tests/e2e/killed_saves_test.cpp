@@ -76,8 +76,8 @@ bool SaveOnce() {
 TEST(KilledSaves, LeaveTheOldOrTheNewProfileAndNoTemporaryFilesPileUp) {
   TemporaryProfile profile;
   const char* seedText = std::getenv("GLINTER_KILL_SEED");
-  const unsigned seed = seedText != nullptr ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
-                                            : std::random_device{}();
+  const unsigned seed =
+      seedText != nullptr ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
   std::cout << "seed " << seed << '\n';
   std::mt19937 random(seed);
 

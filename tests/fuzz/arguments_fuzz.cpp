@@ -37,12 +37,24 @@ Flags Expected(const std::vector<std::string>& arguments) {
     if (!argument.empty() && (argument[0] == '-' || argument[0] == '/')) argument.remove_prefix(1);
     for (char c : argument) {
       switch (c) {
-        case 'd': case 'D': flags.noHide = 1; break;
-        case 'f': case 'F': flags.frameShown = 1; flags.frameHidden = 0; break;
-        case 'h': case 'H': flags.frameHidden = 1; flags.frameShown = 0; break;
-        case 't': case 'T': flags.top = 1; break;
-        case 'x': case 'X': flags.transparent = 1; break;
-        case 'b': case 'B': flags.bloodshot = 1; break;
+        case 'd':
+        case 'D': flags.noHide = 1; break;
+        case 'f':
+        case 'F':
+          flags.frameShown = 1;
+          flags.frameHidden = 0;
+          break;
+        case 'h':
+        case 'H':
+          flags.frameHidden = 1;
+          flags.frameShown = 0;
+          break;
+        case 't':
+        case 'T': flags.top = 1; break;
+        case 'x':
+        case 'X': flags.transparent = 1; break;
+        case 'b':
+        case 'B': flags.bloodshot = 1; break;
         default: break;
       }
     }
@@ -56,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments(1);
   for (std::size_t i = 0; i < size; ++i) {
     const char c = static_cast<char>(data[i]);
-    if (c == '\0') arguments.emplace_back();
-    else arguments.back() += c;
+    if (c == '\0')
+      arguments.emplace_back();
+    else
+      arguments.back() += c;
   }
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::size_t help = arguments[i].find('?');

@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Our three key lines; a missing section adds its header too, after a blank line unless the
   // file already ended with one.
   const std::size_t added = after.size() - kept;
-  const bool addedFits = sectionFound ? added == std::size(kKeys)
-                                      : added == std::size(kKeys) + 1 || added == std::size(kKeys) + 2;
+  const bool addedFits =
+      sectionFound ? added == std::size(kKeys) : added == std::size(kKeys) + 1 || added == std::size(kKeys) + 2;
   Require(addedFits, "the write added lines other than its own");
   return 0;
 }

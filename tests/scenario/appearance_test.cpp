@@ -1,8 +1,8 @@
 // The appearance routines: each look shows in the window at once, lids that go up are really
 // gone, and an image that a repaint request has thrown away (no tick has drawn it again yet) is
 // composed afresh and copied to the window whole.
-#include "app/globals.h"
 #include "dialogs/appearance.h"
+#include "app/globals.h"
 #include "eyes/image.h"
 #include "eyes/layout.h"
 #include "platform/window.h"
@@ -39,17 +39,19 @@ TEST_P(AppearanceTest, OnAnImageNotValidRecomposesAndCopiesAllOfIt) {
   Rect whole = ToSurface(hwndClient, rclWindow);
   bool fWholeShown = false;
   for (const Presented& p : host().presents)
-    fWholeShown = fWholeShown || (p.rect.x == whole.x && p.rect.y == whole.y && p.rect.cx == whole.cx && p.rect.cy == whole.cy);
+    fWholeShown =
+        fWholeShown || (p.rect.x == whole.x && p.rect.y == whole.y && p.rect.cx == whole.cx && p.rect.cy == whole.cy);
   EXPECT_TRUE(fWholeShown);
   EXPECT_EQ(SurfaceColor(hwndClient, ptlAboveEye), background) << "the lid stays inside the eyeball";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AppearanceTest, AppearanceTest,
-    testing::Values(AppearanceCase{"Alert", SetAppearanceAlert, 0},
-                    AppearanceCase{"Relaxed", [] { SetAppearanceRelaxed(FALSE); }, 1},
-                    AppearanceCase{"Drowsy", SetAppearanceDrowsy, 2}),
-    [](const testing::TestParamInfo<AppearanceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AppearanceTest, AppearanceTest,
+                         testing::Values(AppearanceCase{"Alert", SetAppearanceAlert, 0},
+                                         AppearanceCase{"Relaxed", [] { SetAppearanceRelaxed(FALSE); }, 1},
+                                         AppearanceCase{"Drowsy", SetAppearanceDrowsy, 2}),
+                         [](const testing::TestParamInfo<AppearanceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct ChangeCase {
   const char* name;
@@ -81,14 +83,13 @@ TEST_P(AppearanceChangeTest, ShowsTheNewLidsAtOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AppearanceTest, AppearanceChangeTest,
-    testing::Values(ChangeCase{"AlertToDrowsy", 0, SetAppearanceDrowsy, true},
-                    ChangeCase{"RelaxedToDrowsy", 1, SetAppearanceDrowsy, true},
-                    ChangeCase{"DrowsyToRelaxed", 2, [] { SetAppearanceRelaxed(FALSE); }, false},
-                    ChangeCase{"DrowsyToAlert", 2, SetAppearanceAlert, false},
-                    ChangeCase{"AlertToRelaxed", 0, [] { SetAppearanceRelaxed(FALSE); }, false}),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AppearanceTest, AppearanceChangeTest,
+                         testing::Values(ChangeCase{"AlertToDrowsy", 0, SetAppearanceDrowsy, true},
+                                         ChangeCase{"RelaxedToDrowsy", 1, SetAppearanceDrowsy, true},
+                                         ChangeCase{"DrowsyToRelaxed", 2, [] { SetAppearanceRelaxed(FALSE); }, false},
+                                         ChangeCase{"DrowsyToAlert", 2, SetAppearanceAlert, false},
+                                         ChangeCase{"AlertToRelaxed", 0, [] { SetAppearanceRelaxed(FALSE); }, false}),
+                         [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenario

@@ -73,7 +73,8 @@ class BlinkTest : public ProgramTest {
   std::uint32_t ColorAt(int eye) {
     PixelBuffer pixels = screen().pixels(surface_);
     LONG row = pixels.height - 1 - y_[eye];
-    return pixels.data[static_cast<size_t>(row) * static_cast<size_t>(pixels.stride / 4) + static_cast<size_t>(x_[eye])] &
+    return pixels
+               .data[static_cast<size_t>(row) * static_cast<size_t>(pixels.stride / 4) + static_cast<size_t>(x_[eye])] &
            0xFFFFFF;
   }
 
@@ -160,8 +161,8 @@ TEST_F(BlinkTest, NeverHasNoTimedBlinksButButtonTwoStillBlinks) {
 // Button 2 reaches the eyes as a message (press), as a key state that the tick polls, or both.
 struct ButtonStory {
   const char* name;
-  bool message;      // the press arrives as WM_BUTTON2DOWN
-  int ticksHeld;     // ticks the button stays down after the press
+  bool message;   // the press arrives as WM_BUTTON2DOWN
+  int ticksHeld;  // ticks the button stays down after the press
   int blinks;
 };
 

@@ -18,11 +18,11 @@ constexpr std::uint32_t kRed = 0xFF0000;
 bool SameColors(const EYECOLORS& a, const EYECOLORS& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Colours unlike the defaults in every part; the eyelid's 7 is not one of the 16 buttons.
-EYECOLORS UnusualColors() { return {CLR_BLUE, CLR_PALEGRAY, CLR_GREEN, CLR_BROWN, CLR_YELLOW, CLR_NEUTRAL, CLR_DARKCYAN}; }
-
-EYECOLORS DefaultColors() {
-  return {CLR_BLACK, CLR_WHITE, CLR_DARKBLUE, CLR_BLACK, CLR_WHITE, CLR_DARKGRAY, CLR_RED};
+EYECOLORS UnusualColors() {
+  return {CLR_BLUE, CLR_PALEGRAY, CLR_GREEN, CLR_BROWN, CLR_YELLOW, CLR_NEUTRAL, CLR_DARKCYAN};
 }
+
+EYECOLORS DefaultColors() { return {CLR_BLACK, CLR_WHITE, CLR_DARKBLUE, CLR_BLACK, CLR_WHITE, CLR_DARKGRAY, CLR_RED}; }
 
 class ColorsDialogTest : public DialogTest {
  protected:
@@ -55,28 +55,29 @@ TEST_F(ColorsDialogTest, ChoosingAPartMarksItsColourAndAColourClickShowsAtOnceAn
   StoreOptions(options);
   StartLookingDown();
 
-  RunDialog(IDD_COLORS, {
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1) << "the vessels are shown while the dialog is open";
-        EXPECT_EQ(eyeoptions.bAppearanceLeft, 1);
-        EXPECT_EQ(eyeoptions.bAppearanceRight, 1);
-        EXPECT_TRUE(Marked(hwndDlg).empty());
-        for (USHORT id = IDC_EYELINER; id <= IDC_BLOODVESSELS; id++) EXPECT_FALSE(Checked(hwndDlg, id));
-        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(hwndDlg, IDC_CANCEL));
-        Click(hwndDlg, IDC_IRIS);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(Marked(hwndDlg), std::vector<USHORT>{419}) << "dark blue";
-        Click(hwndDlg, 413);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(eyecolors.clrIris, CLR_RED);
-        EXPECT_EQ(IrisColor(0), kRed);
-        EXPECT_EQ(IrisColor(1), kRed);
-        EXPECT_EQ(Marked(hwndDlg), std::vector<USHORT>{419}) << "the mark moves only when a part is chosen";
-        Click(hwndDlg, IDC_OK);
-      },
-  });
+  RunDialog(IDD_COLORS,
+            {
+                [&](HWND hwndDlg) {
+                  EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1) << "the vessels are shown while the dialog is open";
+                  EXPECT_EQ(eyeoptions.bAppearanceLeft, 1);
+                  EXPECT_EQ(eyeoptions.bAppearanceRight, 1);
+                  EXPECT_TRUE(Marked(hwndDlg).empty());
+                  for (USHORT id = IDC_EYELINER; id <= IDC_BLOODVESSELS; id++) EXPECT_FALSE(Checked(hwndDlg, id));
+                  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(hwndDlg, IDC_CANCEL));
+                  Click(hwndDlg, IDC_IRIS);
+                },
+                [&](HWND hwndDlg) {
+                  EXPECT_EQ(Marked(hwndDlg), std::vector<USHORT>{419}) << "dark blue";
+                  Click(hwndDlg, 413);
+                },
+                [&](HWND hwndDlg) {
+                  EXPECT_EQ(eyecolors.clrIris, CLR_RED);
+                  EXPECT_EQ(IrisColor(0), kRed);
+                  EXPECT_EQ(IrisColor(1), kRed);
+                  EXPECT_EQ(Marked(hwndDlg), std::vector<USHORT>{419}) << "the mark moves only when a part is chosen";
+                  Click(hwndDlg, IDC_OK);
+                },
+            });
 
   EYECOLORS expected = DefaultColors();
   expected.clrIris = CLR_RED;
@@ -96,32 +97,32 @@ TEST_F(ColorsDialogTest, DefaultsShowAtOnceAndCancelBringsBackEveryColourFromBef
   std::optional<EYECOLORS> storedBefore = Stored<EYECOLORS>("Colors");
 
   RunDialog(IDD_COLORS, {
-      [&](HWND hwndDlg) { Click(hwndDlg, 410); },  // no part chosen: no colour changes
-      [&](HWND hwndDlg) {
-        EXPECT_TRUE(SameColors(eyecolors, UnusualColors()));
-        Click(hwndDlg, IDC_EYELID);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_TRUE(Marked(hwndDlg).empty()) << "no button gives colour 7";
-        Click(hwndDlg, 411);
-      },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDC_PUPIL); },
-      [&](HWND hwndDlg) { Click(hwndDlg, 425); },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(eyecolors.clrEyelid, CLR_BLACK);
-        EXPECT_EQ(eyecolors.clrPupil, CLR_PALEGRAY);
-        Click(hwndDlg, IDC_DEFAULTS);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_TRUE(SameColors(eyecolors, DefaultColors()));
-        EXPECT_TRUE(fImageValid) << "recomposed with the defaults";
-        Click(hwndDlg, 413);  // Pupil is still the chosen part
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(eyecolors.clrPupil, CLR_RED);
-        Click(hwndDlg, IDC_CANCEL);
-      },
-  });
+                            [&](HWND hwndDlg) { Click(hwndDlg, 410); },  // no part chosen: no colour changes
+                            [&](HWND hwndDlg) {
+                              EXPECT_TRUE(SameColors(eyecolors, UnusualColors()));
+                              Click(hwndDlg, IDC_EYELID);
+                            },
+                            [&](HWND hwndDlg) {
+                              EXPECT_TRUE(Marked(hwndDlg).empty()) << "no button gives colour 7";
+                              Click(hwndDlg, 411);
+                            },
+                            [&](HWND hwndDlg) { Click(hwndDlg, IDC_PUPIL); },
+                            [&](HWND hwndDlg) { Click(hwndDlg, 425); },
+                            [&](HWND hwndDlg) {
+                              EXPECT_EQ(eyecolors.clrEyelid, CLR_BLACK);
+                              EXPECT_EQ(eyecolors.clrPupil, CLR_PALEGRAY);
+                              Click(hwndDlg, IDC_DEFAULTS);
+                            },
+                            [&](HWND hwndDlg) {
+                              EXPECT_TRUE(SameColors(eyecolors, DefaultColors()));
+                              EXPECT_TRUE(fImageValid) << "recomposed with the defaults";
+                              Click(hwndDlg, 413);  // Pupil is still the chosen part
+                            },
+                            [&](HWND hwndDlg) {
+                              EXPECT_EQ(eyecolors.clrPupil, CLR_RED);
+                              Click(hwndDlg, IDC_CANCEL);
+                            },
+                        });
 
   EXPECT_TRUE(SameColors(eyecolors, UnusualColors()));
   EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 0);
@@ -152,11 +153,11 @@ TEST_P(ForcedLookTest, LastsUntilTheDialogEnds) {
   StartLookingDown();
 
   RunDialog(IDD_COLORS, {[&](HWND hwndDlg) {
-    EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
-    EXPECT_EQ(eyeoptions.bAppearanceLeft, c.bAppearanceShown);
-    EXPECT_EQ(eyeoptions.bAppearanceRight, c.bAppearanceShown);
-    Click(hwndDlg, IDC_CANCEL);
-  }});
+              EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
+              EXPECT_EQ(eyeoptions.bAppearanceLeft, c.bAppearanceShown);
+              EXPECT_EQ(eyeoptions.bAppearanceRight, c.bAppearanceShown);
+              Click(hwndDlg, IDC_CANCEL);
+            }});
 
   EXPECT_EQ(std::memcmp(&eyeoptions, &options, sizeof options), 0);
 }
@@ -166,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(ColorsDialogTest, ForcedLookTest,
                                          ForcedLookCase{"DrowsyBloodshotStaysDrowsy", 1, 2, 2},
                                          ForcedLookCase{"AlertBloodshotShowsRelaxed", 1, 0, 1},
                                          ForcedLookCase{"AlertShowsRelaxed", 0, 0, 1}),
-                         [](const testing::TestParamInfo<ForcedLookCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ForcedLookCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace scenario

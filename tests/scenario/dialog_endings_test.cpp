@@ -44,12 +44,8 @@ class DialogEndingTest : public DialogTest, public testing::WithParamInterface<E
   }
   void End(HWND hwndDlg, Ending ending) {
     switch (ending) {
-      case Ending::Escape:
-        PressKey(VK_ESC);
-        break;
-      case Ending::CloseFromWindowManager:
-        screen().requestClose(SurfaceOf(hwndDlg));
-        break;
+      case Ending::Escape: PressKey(VK_ESC); break;
+      case Ending::CloseFromWindowManager: screen().requestClose(SurfaceOf(hwndDlg)); break;
       case Ending::OtherCommand:
         WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
         break;
@@ -66,16 +62,16 @@ TEST_P(DialogEndingTest, EndsAsCancelDoes) {
   ASSERT_FALSE(Stored<EYEOPTIONS>("Options")) << "a first run: nothing stored yet";
 
   RunDialog(c.idDlg, {
-      [&](HWND hwndDlg) {
-        // The dialog takes the keyboard, as the user expects of a dialog just opened.
-        screen().activateByUser(SurfaceOf(hwndDlg));
-        Change(hwndDlg, c.idDlg);
-      },
-      [&](HWND hwndDlg) {
-        ExpectChanged(c.idDlg);
-        End(hwndDlg, c.ending);
-      },
-  });
+                         [&](HWND hwndDlg) {
+                           // The dialog takes the keyboard, as the user expects of a dialog just opened.
+                           screen().activateByUser(SurfaceOf(hwndDlg));
+                           Change(hwndDlg, c.idDlg);
+                         },
+                         [&](HWND hwndDlg) {
+                           ExpectChanged(c.idDlg);
+                           End(hwndDlg, c.ending);
+                         },
+                     });
 
   EXPECT_EQ(std::memcmp(&eyeoptions, &optionsBefore, sizeof optionsBefore), 0);
   EXPECT_EQ(std::memcmp(&eyecolors, &colorsBefore, sizeof colorsBefore), 0);
@@ -110,19 +106,19 @@ TEST_P(SaveWhileOpenTest, WritesTheSettingsFromBeforeTheDialog) {
   EYECOLORS colorsBefore = eyecolors;
 
   RunDialog(idDlg, {
-      [&](HWND hwndDlg) { Change(hwndDlg, idDlg); },
-      [&](HWND hwndDlg) {
-        ExpectChanged(idDlg);
-        WinSendMsg(hwndClient, WM_SAVEAPPLICATION, MPVOID, MPVOID);
-        std::optional<EYEOPTIONS> options = Stored<EYEOPTIONS>("Options");
-        std::optional<EYECOLORS> colors = Stored<EYECOLORS>("Colors");
-        ASSERT_TRUE(options && colors);
-        EXPECT_EQ(std::memcmp(&*options, &optionsBefore, sizeof optionsBefore), 0);
-        EXPECT_EQ(std::memcmp(&*colors, &colorsBefore, sizeof colorsBefore), 0);
-        ExpectChanged(idDlg);  // the eyes go on showing the changes
-        Click(hwndDlg, idDlg == IDD_OPTIONS ? IDO_OK : IDC_OK);
-      },
-  });
+                       [&](HWND hwndDlg) { Change(hwndDlg, idDlg); },
+                       [&](HWND hwndDlg) {
+                         ExpectChanged(idDlg);
+                         WinSendMsg(hwndClient, WM_SAVEAPPLICATION, MPVOID, MPVOID);
+                         std::optional<EYEOPTIONS> options = Stored<EYEOPTIONS>("Options");
+                         std::optional<EYECOLORS> colors = Stored<EYECOLORS>("Colors");
+                         ASSERT_TRUE(options && colors);
+                         EXPECT_EQ(std::memcmp(&*options, &optionsBefore, sizeof optionsBefore), 0);
+                         EXPECT_EQ(std::memcmp(&*colors, &colorsBefore, sizeof colorsBefore), 0);
+                         ExpectChanged(idDlg);  // the eyes go on showing the changes
+                         Click(hwndDlg, idDlg == IDD_OPTIONS ? IDO_OK : IDC_OK);
+                       },
+                   });
 
   // Confirmed, the changes are what a save writes.
   std::optional<EYECOLORS> colors = Stored<EYECOLORS>("Colors");
@@ -145,18 +141,19 @@ TEST_F(DialogTest, AnotherDialogCommandIsIgnoredWhileOneIsOpen) {
   EYEOPTIONS optionsBefore = eyeoptions;
 
   RunDialog(IDD_OPTIONS, {
-      [&](HWND hwndDlg) {
-        Click(hwndDlg, IDO_DROWSY);
-        for (USHORT idCommand : {USHORT{256}, IDD_COLORS, IDD_OPTIONS})
-          WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(idCommand), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, 256), NULLHANDLE);
-        EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, IDD_COLORS), NULLHANDLE);
-        EXPECT_TRUE(fHookActive);
-        Click(hwndDlg, IDO_CANCEL);
-      },
-  });
+                             [&](HWND hwndDlg) {
+                               Click(hwndDlg, IDO_DROWSY);
+                               for (USHORT idCommand : {USHORT{256}, IDD_COLORS, IDD_OPTIONS})
+                                 WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(idCommand),
+                                            MPFROM2SHORT(CMDSRC_MENU, FALSE));
+                             },
+                             [&](HWND hwndDlg) {
+                               EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, 256), NULLHANDLE);
+                               EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, IDD_COLORS), NULLHANDLE);
+                               EXPECT_TRUE(fHookActive);
+                               Click(hwndDlg, IDO_CANCEL);
+                             },
+                         });
 
   EXPECT_EQ(std::memcmp(&eyeoptions, &optionsBefore, sizeof optionsBefore), 0);
 }

@@ -37,8 +37,8 @@ MRESULT UserProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 void DialogTest::RunDialog(USHORT idDlg, std::vector<Step> steps) {
   static bool fRegistered = WinRegisterClass(hab, "ScenarioUser", UserProc, 0, 0);
   ASSERT_TRUE(fRegistered);
-  HWND hwndUser = WinCreateWindow(HWND_OBJECT, "ScenarioUser", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
-                                  nullptr, nullptr);
+  HWND hwndUser =
+      WinCreateWindow(HWND_OBJECT, "ScenarioUser", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
   ASSERT_NE(hwndUser, NULLHANDLE);
   idOpenDialog = idDlg;
   stepsLeft.assign(steps.begin(), steps.end());

@@ -15,7 +15,6 @@ class DialogTest : public ProgramTest {
   using Step = std::function<void(HWND hwndDlg)>;
 
  protected:
-
   // Gives the eyes window command idDlg (the system menu's About, Color or Options) and takes the
   // steps while the dialog is open. The last step must end the dialog; a dialog still open after
   // it fails the test and is dismissed.

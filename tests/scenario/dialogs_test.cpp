@@ -35,8 +35,8 @@ class DialogsTest : public ProgramTest {
   void RunAbout(std::vector<Step> steps) {
     g_steps.assign(steps.begin(), steps.end());
     WinRegisterClass(hab, "Script", ScriptProc, 0, 0);
-    const HWND hwndScript = WinCreateWindow(HWND_DESKTOP, "Script", "", 0, 0, 0, 1, 1, NULLHANDLE, HWND_BOTTOM, 0,
-                                            nullptr, nullptr);
+    const HWND hwndScript =
+        WinCreateWindow(HWND_DESKTOP, "Script", "", 0, 0, 0, 1, 1, NULLHANDLE, HWND_BOTTOM, 0, nullptr, nullptr);
     WinStartTimer(hab, hwndScript, 1, 100);
     WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(256), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     RunTicks(static_cast<int>(steps.size()) / 2 + 4);
@@ -81,8 +81,13 @@ TEST_F(DialogsTest, AboutOpensClearOfTheEyesWhichGoOnFollowingThePointer) {
         WinQueryWindowText(WinWindowFromID(hwndAbout, 256), sizeof text, text);
         versionShown = std::string(text) == "Glinter 3.0  6/90";
       },
-      [&] { screen().movePointer({5, 5}); },
-      [] {}, [] {}, [] {}, [] {},  // the eyes' ticks see the pointer
+      [&] {
+        screen().movePointer({5, 5});
+      },
+      [] {},
+      [] {},
+      [] {},
+      [] {},  // the eyes' ticks see the pointer
       Key(VK_ENTER),
   });
   ASSERT_NE(hwndAbout, NULLHANDLE) << "the About box was the active window";
@@ -112,15 +117,22 @@ TEST_F(DialogsTest, ButtonTwoPressedOnTheAboutBoxMakesTheEyesBlink) {
         const RECTL about = ScreenRect(About());
         screen().movePointer({(about.xLeft + about.xRight) / 2, (about.yBottom + about.yTop) / 2});
       },
-      [] {}, [] {}, [] {}, [] {}, [] {}, [] {},  // the pupils settle
+      [] {},
+      [] {},
+      [] {},
+      [] {},
+      [] {},
+      [] {},  // the pupils settle
       // Pressed and released between two ticks: only the input hook can tell the eyes.
       [this] {
         host().presents.clear();
         screen().press(2);
         screen().release(2);
       },
-      [&] { eyesShown = static_cast<int>(std::count_if(host().presents.begin(), host().presents.end(),
-                                                       [&](const Presented& p) { return p.surface == eyes; })); },
+      [&] {
+        eyesShown = static_cast<int>(std::count_if(host().presents.begin(), host().presents.end(),
+                                                   [&](const Presented& p) { return p.surface == eyes; }));
+      },
       Key(VK_ENTER),
   });
   EXPECT_GT(eyesShown, 0) << "the eyes drew their blink";

@@ -117,9 +117,9 @@ TEST_F(EyesWindowTest, ResizeMakesANewImageAndANewLayout) {
   EXPECT_EQ(arclEye[1].xLeft, 52);
   Rect whole = ToSurface(hwndClient, WholeWindow(hwndClient));
   EXPECT_EQ(whole.cx, 100);
-  EXPECT_TRUE(std::any_of(host().presents.begin(), host().presents.end(),
-                          [&](const Presented& p) { return SameRect(p.rect, whole); }))
-      << "the new image is copied whole";
+  EXPECT_TRUE(std::any_of(host().presents.begin(), host().presents.end(), [&](const Presented& p) {
+    return SameRect(p.rect, whole);
+  })) << "the new image is copied whole";
 }
 
 TEST_F(EyesWindowTest, HidingAndShowingTheFrameKeepsTheEyesWhereTheyAre) {

@@ -77,14 +77,13 @@ TEST_P(HiddenZOrderTest, EyesGoToTheTopOrTheBottom) {
   EXPECT_EQ(eyes.yTop, client.yTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HideFrame, HiddenZOrderTest,
-    testing::Values(ZOrderCase{"NoOption", {}, FALSE, FALSE, false, false},
-                    ZOrderCase{"RiseAbove", {}, TRUE, FALSE, true, true},
-                    ZOrderCase{"SwitchT", {"-t"}, FALSE, FALSE, true, true},
-                    ZOrderCase{"Transparent", {}, FALSE, TRUE, true, false},
-                    ZOrderCase{"SwitchX", {"-x"}, FALSE, FALSE, true, false}),
-    [](const testing::TestParamInfo<ZOrderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HideFrame, HiddenZOrderTest,
+                         testing::Values(ZOrderCase{"NoOption", {}, FALSE, FALSE, false, false},
+                                         ZOrderCase{"RiseAbove", {}, TRUE, FALSE, true, true},
+                                         ZOrderCase{"SwitchT", {"-t"}, FALSE, FALSE, true, true},
+                                         ZOrderCase{"Transparent", {}, FALSE, TRUE, true, false},
+                                         ZOrderCase{"SwitchX", {"-x"}, FALSE, FALSE, true, false}),
+                         [](const testing::TestParamInfo<ZOrderCase>& info) { return std::string(info.param.name); });
 
 // Picking the program in the task bar while the frame is hidden reaches the frame as
 // WM_QUERYFOCUSCHAIN; it comes back around the eyes, unless switch D keeps it hidden.
@@ -198,13 +197,12 @@ TEST_P(DestroyNoticeTest, InvalidatesOnlyForAWindowOverTheHiddenTransparentEyes)
   EXPECT_EQ(!fImageValid, c.invalidates);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HideFrame, DestroyNoticeTest,
-    testing::Values(DestroyCase{"HiddenTransparentOverTheEyes", true, TRUE, true, true},
-                    DestroyCase{"HiddenTransparentElsewhere", true, TRUE, false, false},
-                    DestroyCase{"HiddenOpaque", true, FALSE, true, false},
-                    DestroyCase{"ShownTransparent", false, TRUE, true, false}),
-    [](const testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HideFrame, DestroyNoticeTest,
+                         testing::Values(DestroyCase{"HiddenTransparentOverTheEyes", true, TRUE, true, true},
+                                         DestroyCase{"HiddenTransparentElsewhere", true, TRUE, false, false},
+                                         DestroyCase{"HiddenOpaque", true, FALSE, true, false},
+                                         DestroyCase{"ShownTransparent", false, TRUE, true, false}),
+                         [](const testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
 
 // WindowOverlapsEyes: shared area only (right and top edges exclusive), never the frame, never a
 // window that cannot be queried, and with fMustBeShowing only a window that can be seen.
@@ -273,13 +271,12 @@ TEST_P(StartHiddenTest, FollowsTheSwitchesAndTheStoredChoice) {
   EXPECT_EQ(fFrameHidden == FALSE, c.clickShows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HideFrame, StartHiddenTest,
-    testing::Values(StartCase{"FThenH", {"-f", "-h"}, FALSE, true, true},
-                    StartCase{"HThenF", {"-h", "-f"}, TRUE, false, false},
-                    StartCase{"StoredHide", {}, TRUE, true, true},
-                    StartCase{"DWithStoredHide", {"-d"}, TRUE, true, false}),
-    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HideFrame, StartHiddenTest,
+                         testing::Values(StartCase{"FThenH", {"-f", "-h"}, FALSE, true, true},
+                                         StartCase{"HThenF", {"-h", "-f"}, TRUE, false, false},
+                                         StartCase{"StoredHide", {}, TRUE, true, true},
+                                         StartCase{"DWithStoredHide", {"-d"}, TRUE, true, false}),
+                         [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenario

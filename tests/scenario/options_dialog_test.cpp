@@ -61,38 +61,40 @@ TEST_F(OptionsDialogTest, ClicksAreLiveAndCancelPutsBackEveryByteAndWritesNothin
   EYEOPTIONS before = eyeoptions;
 
   RunDialog(IDD_OPTIONS, {
-      [&](HWND hwndDlg) {
-        EXPECT_TRUE(Checked(hwndDlg, IDO_RELAXED));
-        EXPECT_TRUE(Checked(hwndDlg, IDO_HIDEATSTARTUP));
-        EXPECT_TRUE(Checked(hwndDlg, IDO_TRANSPARENT));
-        EXPECT_TRUE(Checked(hwndDlg, IDO_WINK));
-        for (USHORT id = IDO_BLINKNEVER; id <= IDO_BLINKRANDOM; id++) EXPECT_FALSE(Checked(hwndDlg, id)) << id;
-        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(hwndDlg, IDO_CANCEL));
-        Click(hwndDlg, IDO_DROWSY);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(eyeoptions.bAppearanceLeft, 2);
-        EXPECT_EQ(eyeoptions.bAppearanceRight, 2);
-        EXPECT_EQ(UpperEyeball(0), kDarkGray) << "the lids come down at once";
-        EXPECT_EQ(UpperEyeball(1), kDarkGray);
-        Click(hwndDlg, IDO_BLOODSHOT);
-      },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_HIDEATSTARTUP); },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_TRANSPARENT); },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_RISEABOVE); },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK10); },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK); },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
-        EXPECT_EQ(BOOL(eyeoptions.fHideAtStartup), 0);
-        EXPECT_EQ(BOOL(eyeoptions.fTransparent), 0);
-        EXPECT_EQ(BOOL(eyeoptions.fRiseAbove), 1);
-        EXPECT_EQ(eyeoptions.bBlinkSeconds, 10);
-        EXPECT_EQ(BOOL(eyeoptions.fWink), 0);
-        EXPECT_TRUE(fImageValid) << "the eyes were recomposed bloodshot on the tick after the click";
-        Click(hwndDlg, IDO_CANCEL);
-      },
-  });
+                             [&](HWND hwndDlg) {
+                               EXPECT_TRUE(Checked(hwndDlg, IDO_RELAXED));
+                               EXPECT_TRUE(Checked(hwndDlg, IDO_HIDEATSTARTUP));
+                               EXPECT_TRUE(Checked(hwndDlg, IDO_TRANSPARENT));
+                               EXPECT_TRUE(Checked(hwndDlg, IDO_WINK));
+                               for (USHORT id = IDO_BLINKNEVER; id <= IDO_BLINKRANDOM; id++)
+                                 EXPECT_FALSE(Checked(hwndDlg, id)) << id;
+                               EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(hwndDlg, IDO_CANCEL));
+                               Click(hwndDlg, IDO_DROWSY);
+                             },
+                             [&](HWND hwndDlg) {
+                               EXPECT_EQ(eyeoptions.bAppearanceLeft, 2);
+                               EXPECT_EQ(eyeoptions.bAppearanceRight, 2);
+                               EXPECT_EQ(UpperEyeball(0), kDarkGray) << "the lids come down at once";
+                               EXPECT_EQ(UpperEyeball(1), kDarkGray);
+                               Click(hwndDlg, IDO_BLOODSHOT);
+                             },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_HIDEATSTARTUP); },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_TRANSPARENT); },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_RISEABOVE); },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK10); },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_BLINK); },
+                             [&](HWND hwndDlg) {
+                               EXPECT_EQ(BOOL(eyeoptions.fBloodshot), 1);
+                               EXPECT_EQ(BOOL(eyeoptions.fHideAtStartup), 0);
+                               EXPECT_EQ(BOOL(eyeoptions.fTransparent), 0);
+                               EXPECT_EQ(BOOL(eyeoptions.fRiseAbove), 1);
+                               EXPECT_EQ(eyeoptions.bBlinkSeconds, 10);
+                               EXPECT_EQ(BOOL(eyeoptions.fWink), 0);
+                               EXPECT_TRUE(fImageValid)
+                                   << "the eyes were recomposed bloodshot on the tick after the click";
+                               Click(hwndDlg, IDO_CANCEL);
+                             },
+                         });
 
   EXPECT_TRUE(SameOptions(eyeoptions, before));
   EXPECT_FALSE(fImageValid) << "Cancel has the eyes recomposed with the options put back";
@@ -108,9 +110,12 @@ TEST_F(OptionsDialogTest, OkSavesTheRecordAsEditedAndAnUnmatchedIntervalStays) {
   StartLookingDown({"-f"});
 
   RunDialog(IDD_OPTIONS, {
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_ALERT); Click(hwndDlg, IDO_BLOODSHOT); },
-      [&](HWND hwndDlg) { Click(hwndDlg, IDO_OK); },
-  });
+                             [&](HWND hwndDlg) {
+                               Click(hwndDlg, IDO_ALERT);
+                               Click(hwndDlg, IDO_BLOODSHOT);
+                             },
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_OK); },
+                         });
 
   EYEOPTIONS expected = UnusualOptions();
   expected.bAppearanceLeft = 0;
@@ -130,9 +135,9 @@ TEST_F(OptionsDialogTest, OkWhileTheFrameIsHiddenStoresHideAtStartupButTheRecord
   ASSERT_TRUE(fFrameHidden);
 
   RunDialog(IDD_OPTIONS, {[&](HWND hwndDlg) {
-    EXPECT_FALSE(Checked(hwndDlg, IDO_HIDEATSTARTUP));
-    Click(hwndDlg, IDO_OK);
-  }});
+              EXPECT_FALSE(Checked(hwndDlg, IDO_HIDEATSTARTUP));
+              Click(hwndDlg, IDO_OK);
+            }});
 
   EXPECT_EQ(BOOL(eyeoptions.fHideAtStartup), 0);
   std::optional<EYEOPTIONS> stored = Stored<EYEOPTIONS>("Options");
@@ -157,16 +162,16 @@ TEST_P(BlinkIntervalTest, SchedulesTheNextBlinkFromTheClockSecond) {
   BYTE bNextBefore = 0;
 
   RunDialog(IDD_OPTIONS, {
-      [&](HWND hwndDlg) {
-        SetClockSecond(c.second);
-        bNextBefore = bNextBlinkSecond;
-        Click(hwndDlg, c.idButton);
-      },
-      [&](HWND hwndDlg) {
-        EXPECT_EQ(eyeoptions.bBlinkSeconds, c.bSecondsExpected);
-        Click(hwndDlg, IDO_OK);
-      },
-  });
+                             [&](HWND hwndDlg) {
+                               SetClockSecond(c.second);
+                               bNextBefore = bNextBlinkSecond;
+                               Click(hwndDlg, c.idButton);
+                             },
+                             [&](HWND hwndDlg) {
+                               EXPECT_EQ(eyeoptions.bBlinkSeconds, c.bSecondsExpected);
+                               Click(hwndDlg, IDO_OK);
+                             },
+                         });
 
   int nextExpected = c.nextExpected < 0 ? bNextBefore : c.nextExpected;
   EXPECT_EQ(bNextBlinkSecond, nextExpected);
@@ -204,15 +209,15 @@ TEST_P(SwitchTest, ShowsCheckedAndGreyedAndNeverReachesTheProfile) {
 
   const USHORT aidBoxes[] = {IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_HIDDENGROUP, IDO_BLOODSHOT};
   RunDialog(IDD_OPTIONS, {[&](HWND hwndDlg) {
-    for (USHORT id : aidBoxes) {
-      bool fGreyed = std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end();
-      EXPECT_EQ(Enabled(hwndDlg, id), fGreyed ? FALSE : TRUE) << "control " << id;
-      if (id == IDO_HIDDENGROUP) continue;
-      bool fChecked = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
-      EXPECT_EQ(Checked(hwndDlg, id) != 0, fChecked) << "control " << id;
-    }
-    Click(hwndDlg, IDO_OK);
-  }});
+              for (USHORT id : aidBoxes) {
+                bool fGreyed = std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end();
+                EXPECT_EQ(Enabled(hwndDlg, id), fGreyed ? FALSE : TRUE) << "control " << id;
+                if (id == IDO_HIDDENGROUP) continue;
+                bool fChecked = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
+                EXPECT_EQ(Checked(hwndDlg, id) != 0, fChecked) << "control " << id;
+              }
+              Click(hwndDlg, IDO_OK);
+            }});
 
   std::optional<EYEOPTIONS> stored = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(stored);
@@ -222,16 +227,16 @@ TEST_P(SwitchTest, ShowsCheckedAndGreyedAndNeverReachesTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(
     OptionsDialogTest, SwitchTest,
-    testing::Values(SwitchCase{"B", "-b", {IDO_BLOODSHOT}, {IDO_BLOODSHOT, IDO_RISEABOVE}},
-                    SwitchCase{"H", "-h", {IDO_HIDEATSTARTUP}, {IDO_HIDEATSTARTUP, IDO_RISEABOVE}},
-                    SwitchCase{"X", "-x", {IDO_TRANSPARENT}, {IDO_TRANSPARENT, IDO_RISEABOVE}},
-                    SwitchCase{"T", "-t", {IDO_RISEABOVE}, {IDO_RISEABOVE}},
-                    SwitchCase{"D", "-d",
-                               {IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_HIDDENGROUP},
-                               {IDO_RISEABOVE}},
-                    SwitchCase{"DAndX", "-dx",
-                               {IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_HIDDENGROUP},
-                               {IDO_TRANSPARENT, IDO_RISEABOVE}}),
+    testing::Values(
+        SwitchCase{"B", "-b", {IDO_BLOODSHOT}, {IDO_BLOODSHOT, IDO_RISEABOVE}},
+        SwitchCase{"H", "-h", {IDO_HIDEATSTARTUP}, {IDO_HIDEATSTARTUP, IDO_RISEABOVE}},
+        SwitchCase{"X", "-x", {IDO_TRANSPARENT}, {IDO_TRANSPARENT, IDO_RISEABOVE}},
+        SwitchCase{"T", "-t", {IDO_RISEABOVE}, {IDO_RISEABOVE}},
+        SwitchCase{"D", "-d", {IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_HIDDENGROUP}, {IDO_RISEABOVE}},
+        SwitchCase{"DAndX",
+                   "-dx",
+                   {IDO_HIDEATSTARTUP, IDO_TRANSPARENT, IDO_RISEABOVE, IDO_HIDDENGROUP},
+                   {IDO_TRANSPARENT, IDO_RISEABOVE}}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -156,7 +156,10 @@ TEST_F(TransparencyTest, ChangesBehindTheEyesBringAFreshCapture) {
   };
   const Case cases[] = {
       {"the upper window behind moves off the eyes",
-       [](HeadlessHost& s, ForeignId green) { s.moveForeign(green, {0, 0, 5, 5}); }, 7},
+       [](HeadlessHost& s, ForeignId green) {
+         s.moveForeign(green, {0, 0, 5, 5});
+       },
+       7},
       {"the upper window behind closes", [](HeadlessHost& s, ForeignId green) { s.destroyForeign(green); }, 1},
       {"the two windows behind swap places", [](HeadlessHost& s, ForeignId green) { s.lowerForeign(green); }, 7},
   };
@@ -191,7 +194,11 @@ TEST_F(TransparencyTest, AWindowAboveTheEyesWhenTheyAreCopiedIsWatched) {
   };
   const Case cases[] = {
       {"it closes", [](HeadlessHost& s, ForeignId above) { s.destroyForeign(above); }, 1},
-      {"it moves off the eyes", [](HeadlessHost& s, ForeignId above) { s.moveForeign(above, {0, 0, 5, 5}); }, 7},
+      {"it moves off the eyes",
+       [](HeadlessHost& s, ForeignId above) {
+         s.moveForeign(above, {0, 0, 5, 5});
+       },
+       7},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(RunInChildProcess([&] {
@@ -236,8 +243,8 @@ TEST_F(TransparencyTest, AnUnreadableScreenGivesTheDesktopColourThenANewCopy) {
 TEST_F(TransparencyTest, ACoveringWindowThatStaysAboveGetsThreeRaisesThenTheEyesRest) {
   StartHidden({"-t"});
   RECTL r = Eyes();
-  ForeignId cover = screen().openForeign({r.xLeft - 5, r.yBottom - 5, r.xRight - r.xLeft + 10, r.yTop - r.yBottom + 10},
-                                         kGreen);
+  ForeignId cover =
+      screen().openForeign({r.xLeft - 5, r.yBottom - 5, r.xRight - r.xLeft + 10, r.yTop - r.yBottom + 10}, kGreen);
   auto keepAbove = [&] { screen().raiseForeign(cover); };
   std::vector<int> raises = CaptureTicks(40, keepAbove);
   ASSERT_EQ(raises.size(), 3u);

@@ -19,9 +19,7 @@ std::ostream& operator<<(std::ostream& os, const Flags& f) {
             << f.transparent << " B" << f.bloodshot;
 }
 
-void ClearFlags() {
-  fArgNoHide = fArgFrameShown = fArgFrameHidden = fArgTop = fArgTransparent = fArgBloodshot = 0;
-}
+void ClearFlags() { fArgNoHide = fArgFrameShown = fArgFrameHidden = fArgTop = fArgTransparent = fArgBloodshot = 0; }
 
 // Runs ParseArguments with a program name in front of the arguments.
 void Parse(std::vector<std::string> arguments) {
@@ -61,17 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
     ::testing::Values(SwitchCase{{}, kNone},
                       // F and H clear each other: the rightmost decides.
-                      SwitchCase{{"-f", "-h"}, kHidden}, SwitchCase{{"-h", "-f"}, kShown},
-                      SwitchCase{{"-fh"}, kHidden}, SwitchCase{{"-hf"}, kShown}, SwitchCase{{"/H", "F"}, kShown},
+                      SwitchCase{{"-f", "-h"}, kHidden}, SwitchCase{{"-h", "-f"}, kShown}, SwitchCase{{"-fh"}, kHidden},
+                      SwitchCase{{"-hf"}, kShown}, SwitchCase{{"/H", "F"}, kShown},
                       // The prefix is optional, several letters may follow it, later prefixes are ignored.
                       SwitchCase{{"dx"}, kNoHideTransparent}, SwitchCase{{"-dx"}, kNoHideTransparent},
                       SwitchCase{{"/D/X"}, kNoHideTransparent}, SwitchCase{{"-d", "-x"}, kNoHideTransparent},
                       SwitchCase{{"-d/x"}, kNoHideTransparent}, SwitchCase{{"--dx"}, kNoHideTransparent},
-                      SwitchCase{{"-T", "b"}, Flags{0, 0, 0, 1, 0, 1}},
-                      SwitchCase{{"BTXDFH"}, Flags{1, 0, 1, 1, 1, 1}},
+                      SwitchCase{{"-T", "b"}, Flags{0, 0, 0, 1, 0, 1}}, SwitchCase{{"BTXDFH"}, Flags{1, 0, 1, 1, 1, 1}},
                       // Anything else changes nothing.
-                      SwitchCase{{"123"}, kNone}, SwitchCase{{"-qz", "/aceg"}, kNone}, SwitchCase{{"", "-", "/"}, kNone},
-                      SwitchCase{{"-\xE4\xC4"}, kNone}));
+                      SwitchCase{{"123"}, kNone}, SwitchCase{{"-qz", "/aceg"}, kNone},
+                      SwitchCase{{"", "-", "/"}, kNone}, SwitchCase{{"-\xE4\xC4"}, kNone}));
 
 TEST(CommandLineHelp, QuestionMarkEndsTheProcessWithStatusOne) {
   for (const std::vector<std::string>& arguments :

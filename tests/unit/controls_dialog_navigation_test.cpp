@@ -22,15 +22,15 @@ constexpr ULONG T = WS_TABSTOP;
 // button, a group box, and OK / Cancel.
 std::vector<NavItem> Dialog(int checkedRadio = -1) {
   std::vector<NavItem> items = {
-      {G, true, ControlKind::Static, false, 'N'},            // 0 "~Name" label
-      {G | T, true, ControlKind::CheckBox, false, 'B'},      // 1
-      {G | T, true, ControlKind::RadioButton, false, 'A'},   // 2
-      {0, true, ControlKind::RadioButton, false, 'R'},       // 3
-      {0, false, ControlKind::RadioButton, false, 'D'},      // 4 disabled
-      {0, true, ControlKind::RadioButton, false, 'W'},       // 5
-      {G, true, ControlKind::Static, false, 0},              // 6 group box
-      {G | T, true, ControlKind::PushButton, false, 'O'},    // 7 OK
-      {T, true, ControlKind::PushButton, false, 'C'},        // 8 Cancel
+      {G, true, ControlKind::Static, false, 'N'},           // 0 "~Name" label
+      {G | T, true, ControlKind::CheckBox, false, 'B'},     // 1
+      {G | T, true, ControlKind::RadioButton, false, 'A'},  // 2
+      {0, true, ControlKind::RadioButton, false, 'R'},      // 3
+      {0, false, ControlKind::RadioButton, false, 'D'},     // 4 disabled
+      {0, true, ControlKind::RadioButton, false, 'W'},      // 5
+      {G, true, ControlKind::Static, false, 0},             // 6 group box
+      {G | T, true, ControlKind::PushButton, false, 'O'},   // 7 OK
+      {T, true, ControlKind::PushButton, false, 'C'},       // 8 Cancel
   };
   if (checkedRadio >= 0) items[static_cast<std::size_t>(checkedRadio)].checked = true;
   return items;
@@ -67,10 +67,9 @@ TEST(DialogNavigation, ArrowsStayInTheGroupAndPassOverDisabledControls) {
     bool backward;
     std::optional<std::size_t> expected;
   } cases[] = {
-      {2, false, 3}, {3, false, 5},  // 4 is disabled
-      {5, false, 2},                 // round within the group
-      {2, true, 5},  {7, false, 8}, {8, false, 7},
-      {1, false, std::nullopt},      // a group of one
+      {2, false, 3}, {3, false, 5},                                           // 4 is disabled
+      {5, false, 2},                                                          // round within the group
+      {2, true, 5},  {7, false, 8}, {8, false, 7}, {1, false, std::nullopt},  // a group of one
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NextInGroup(Dialog(), c.from, c.backward), c.expected) << "from " << c.from;

@@ -24,8 +24,7 @@ constexpr USHORT kTickTimer = 8;
 constexpr USHORT kStepMs = 10;
 constexpr USHORT kRunaway = 0xBEEF;  // the script ran out with the dialog still open
 
-constexpr USHORT ID_LABEL = 100, ID_BLOODSHOT = 101, ID_ALERT = 102, ID_RELAXED = 103, ID_DROWSY = 104,
-                 ID_RESET = 107;
+constexpr USHORT ID_LABEL = 100, ID_BLOODSHOT = 101, ID_ALERT = 102, ID_RELAXED = 103, ID_DROWSY = 104, ID_RESET = 107;
 constexpr ULONG V = WS_VISIBLE;
 
 const DLGTITEM kItems[] = {
@@ -38,8 +37,8 @@ const DLGTITEM kItems[] = {
     {WC_BUTTON, DID_CANCEL, "Cancel", V | WS_TABSTOP | BS_PUSHBUTTON, 50, 4, 40, 14, 0, 0},
     {WC_BUTTON, ID_RESET, "Reset", V | WS_TABSTOP | BS_PUSHBUTTON, 96, 4, 40, 14, PP_BACKGROUNDCOLORINDEX, CLR_RED},
 };
-const DLGTEMPLATE kTemplate = {900, "Test", FS_DLGBORDER, V, FCF_TITLEBAR, 10, 10, 200, 72, kItems,
-                               sizeof kItems / sizeof kItems[0]};
+const DLGTEMPLATE kTemplate = {
+    900, "Test", FS_DLGBORDER, V, FCF_TITLEBAR, 10, 10, 200, 72, kItems, sizeof kItems / sizeof kItems[0]};
 
 // What the dialog procedure saw: each notification with the radio buttons' checks at that moment.
 struct Notice {
@@ -71,11 +70,8 @@ MRESULT DialogProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, static_cast<USHORT>(g_focusAtInit)));
       return MRFROMSHORT(TRUE);
     case WM_CONTROL:
-    case WM_COMMAND:
-      g_notices.push_back({msg, SHORT1FROMMP(mp1), Radios(hwnd)});
-      break;
-    default:
-      break;
+    case WM_COMMAND: g_notices.push_back({msg, SHORT1FROMMP(mp1), Radios(hwnd)}); break;
+    default: break;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -94,11 +90,8 @@ MRESULT OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       return nullptr;
     case WM_BUTTON1DOWN:
-    case WM_CHAR:
-      g_ownerInput.push_back(msg);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_CHAR: g_ownerInput.push_back(msg); return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -178,14 +171,14 @@ class Dialog : public ::testing::Test {
 TEST_F(Dialog, KeyboardFollowsTheTabOrderAndRadioGroupsOfTheTemplate) {
   USHORT focusAfterTab = 0;
   const USHORT result = Run({
-      Key(VK_TAB),                  // from Bloodshot into the radio group (nothing checked: Alert)
+      Key(VK_TAB),  // from Bloodshot into the radio group (nothing checked: Alert)
       Do([&] { focusAfterTab = WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID); }),
-      Key(VK_DOWN),                 // Relaxed, checked
-      Key(VK_RIGHT),                // Drowsy, checked, Relaxed cleared
-      Key(VK_TAB, 0, KC_SHIFT),     // back to Bloodshot
-      Key(VK_SPACE, U' '),          // toggles it
-      Char('r', KC_ALT),            // Alt+R: Relaxed
-      Key(VK_ENTER),                // the default button, OK
+      Key(VK_DOWN),              // Relaxed, checked
+      Key(VK_RIGHT),             // Drowsy, checked, Relaxed cleared
+      Key(VK_TAB, 0, KC_SHIFT),  // back to Bloodshot
+      Key(VK_SPACE, U' '),       // toggles it
+      Char('r', KC_ALT),         // Alt+R: Relaxed
+      Key(VK_ENTER),             // the default button, OK
   });
   EXPECT_EQ(result, DID_OK);
   EXPECT_EQ(focusAfterTab, ID_ALERT);
@@ -253,9 +246,8 @@ TEST_F(Dialog, MouseClicksDisabledControlsAndTheDefaultButton) {
        Key(VK_ENTER)},
   }));
   EXPECT_EQ(result, ID_RESET) << "Enter presses the button that BM_SETDEFAULT made the default";
-  const std::vector<Notice> expected = {{WM_CONTROL, ID_BLOODSHOT, {0, 0, 0}},
-                                        {WM_CONTROL, ID_ALERT, {1, 0, 0}},
-                                        {WM_COMMAND, ID_RESET, {1, 0, 0}}};
+  const std::vector<Notice> expected = {
+      {WM_CONTROL, ID_BLOODSHOT, {0, 0, 0}}, {WM_CONTROL, ID_ALERT, {1, 0, 0}}, {WM_COMMAND, ID_RESET, {1, 0, 0}}};
   EXPECT_EQ(g_notices, expected) << "the disabled radio button took no click";
   EXPECT_EQ(resetFace, 0xFF0000u) << "the button's background colour parameter";
 }

@@ -52,7 +52,8 @@ TEST(FrameRect, ClientAndFrameRectanglesConvertBothWays) {
   EXPECT_EQ(Edges(FrameRectFromClient(client, kMetrics)), Edges(frame));
   // The client of the layout is the same rectangle, relative to the frame.
   const FrameLayout layout = LayoutFrame(140, 100, kMetrics);
-  EXPECT_EQ(Edges(layout.client), Edges(RECTL{client.xLeft - 460, client.yBottom - 350, client.xRight - 460, client.yTop - 350}));
+  EXPECT_EQ(Edges(layout.client),
+            Edges(RECTL{client.xLeft - 460, client.yBottom - 350, client.xRight - 460, client.yTop - 350}));
 }
 
 TEST(FrameRect, ATooSmallFrameHasAnEmptyClientNotAnInsideOutOne) {
@@ -81,8 +82,8 @@ TEST(SizingEdges, ThePressedPlaceOfTheBorderNamesTheEdgesDragged) {
       {{2, 90}, TF_LEFT | TF_TOP},       // on the left side, near the top corner
       {{130, 1}, TF_RIGHT | TF_BOTTOM},  // on the bottom, near the right corner
       {{10, 3}, TF_LEFT | TF_BOTTOM},
-      {{70, 50}, 0},                     // inside: not the border
-      {{140, 50}, 0},                    // outside the frame
+      {{70, 50}, 0},   // inside: not the border
+      {{140, 50}, 0},  // outside the frame
       {{-1, 50}, 0},
   };
   for (const Case& c : cases) {

@@ -45,9 +45,7 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_COMMAND:
     case WM_CLOSE:
-    case WM_SAVEAPPLICATION:
-      g_client.push_back({hwnd, msg, SHORT1FROMMP(mp1)});
-      return nullptr;
+    case WM_SAVEAPPLICATION: g_client.push_back({hwnd, msg, SHORT1FROMMP(mp1)}); return nullptr;
     case WM_TIMER:
       if (SHORT1FROMMP(mp1) == kScriptTimer) {
         if (!g_script.empty()) {
@@ -68,8 +66,7 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinEndPaint(hps);
       return nullptr;
     }
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -147,9 +144,12 @@ class StdFrame : public ::testing::Test {
       USHORT style;
       USHORT id;
       PCSZ text;
-    } const rows[] = {{MIS_SEPARATOR, 0, nullptr},  {MIS_TEXT, 256, "~About..."},
-                      {MIS_TEXT, 400, "C~olor..."},  {MIS_TEXT, 500, "O~ptions..."},
-                      {MIS_SEPARATOR, 0, nullptr},  {MIS_TEXT, 301, "~Hide frame"},
+    } const rows[] = {{MIS_SEPARATOR, 0, nullptr},
+                      {MIS_TEXT, 256, "~About..."},
+                      {MIS_TEXT, 400, "C~olor..."},
+                      {MIS_TEXT, 500, "O~ptions..."},
+                      {MIS_SEPARATOR, 0, nullptr},
+                      {MIS_TEXT, 301, "~Hide frame"},
                       {MIS_TEXT | MIS_STATIC, 0, "(Click eyes to show frame)"}};
     for (const Row& row : rows) {
       MENUITEM mi{MIT_END, row.style, 0, row.id, NULLHANDLE, 0};
@@ -205,7 +205,8 @@ class StdFrame : public ::testing::Test {
 
   std::vector<USHORT> Commands(USHORT msg) const {
     std::vector<USHORT> ids;
-    for (const Received& r : g_frame) if (r.msg == msg) ids.push_back(r.id);
+    for (const Received& r : g_frame)
+      if (r.msg == msg) ids.push_back(r.id);
     return ids;
   }
   std::vector<USHORT> ClientMessages() const {
@@ -369,14 +370,15 @@ TEST_F(StdFrame, TheOpenPullDownIsAPopUpHoldingThePointerAndAPressElsewhereClose
   const HWND pullDown = PullDown();
   bool checked = false;
   Play(ClickControl(FID_SYSMENU) + std::vector<Step>{[&] {
-         const auto surface = host_->surfaceAt(Centre(ScreenRect(pullDown)));
-         const auto state = host_->surfaceState(surface);
-         ASSERT_TRUE(state);
-         EXPECT_TRUE(state->popup);
-         EXPECT_EQ(host_->pointerGrab(), surface);
-         checked = true;
-       },
-                                                       At({500, 50}), Down(), Up()});
+                                                       const auto surface =
+                                                           host_->surfaceAt(Centre(ScreenRect(pullDown)));
+                                                       const auto state = host_->surfaceState(surface);
+                                                       ASSERT_TRUE(state);
+                                                       EXPECT_TRUE(state->popup);
+                                                       EXPECT_EQ(host_->pointerGrab(), surface);
+                                                       checked = true;
+                                                     },
+                                                     At({500, 50}), Down(), Up()});
   EXPECT_TRUE(checked);
   EXPECT_FALSE(WinIsWindowVisible(pullDown));
   EXPECT_EQ(host_->pointerGrab(), 0u) << "the pointer stays taken after the menu closed";
@@ -399,21 +401,22 @@ TEST_F(StdFrame, ThePullDownOpensBelowTheButtonAndStaysOnTheScreen) {
   Show(0, 20, 200, 140);  // near the bottom: no room below the button
   bool checked = false;
   Play(ClickControl(FID_SYSMENU) + std::vector<Step>{[&] {
-         const RECTL menu = ScreenRect(PullDown());
-         const RECTL button = ScreenRect(WinWindowFromID(frame_, FID_SYSMENU));
-         EXPECT_TRUE(WinIsWindowVisible(PullDown()));
-         EXPECT_GE(menu.yBottom, 0);
-         EXPECT_LE(menu.yTop, 480);
-         EXPECT_EQ(menu.xLeft, button.xLeft);
-         checked = true;
-       },
-                                                       Key(VK_ESC)});
+                                                       const RECTL menu = ScreenRect(PullDown());
+                                                       const RECTL button =
+                                                           ScreenRect(WinWindowFromID(frame_, FID_SYSMENU));
+                                                       EXPECT_TRUE(WinIsWindowVisible(PullDown()));
+                                                       EXPECT_GE(menu.yBottom, 0);
+                                                       EXPECT_LE(menu.yTop, 480);
+                                                       EXPECT_EQ(menu.xLeft, button.xLeft);
+                                                       checked = true;
+                                                     },
+                                                     Key(VK_ESC)});
   EXPECT_TRUE(checked);
   Show(200, 300, 200, 140);
-  Play(ClickControl(FID_SYSMENU) + std::vector<Step>{[&] {
-         EXPECT_EQ(ScreenRect(PullDown()).yTop, ScreenRect(WinWindowFromID(frame_, FID_SYSMENU)).yBottom);
-       },
-                                                       Key(VK_ESC)});
+  Play(ClickControl(FID_SYSMENU) +
+       std::vector<Step>{
+           [&] { EXPECT_EQ(ScreenRect(PullDown()).yTop, ScreenRect(WinWindowFromID(frame_, FID_SYSMENU)).yBottom); },
+           Key(VK_ESC)});
 }
 
 TEST_F(StdFrame, MnemonicKeysChooseItems) {

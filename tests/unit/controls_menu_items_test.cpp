@@ -50,11 +50,10 @@ TEST_F(SystemPullDown, KeyboardMovesSkipWhatCannotBeChosenAndGoRound) {
   struct Case {
     int from, step, expected;
   } const cases[] = {
-      {-1, 1, 1},  // first choosable: Move
-      {1, 1, 3},   // over the separator to Close
-      {3, 1, 5},
-      {6, 1, 1},   // past the static item and the disabled Restore, round to Move
-      {1, -1, 6},  // back round to Color
+      {-1, 1, 1},              // first choosable: Move
+      {1, 1, 3},               // over the separator to Close
+      {3, 1, 5},   {6, 1, 1},  // past the static item and the disabled Restore, round to Move
+      {1, -1, 6},              // back round to Color
       {-1, -1, 6},
   };
   for (const Case& c : cases) EXPECT_EQ(items.NextChoosable(c.from, c.step), c.expected) << c.from << "/" << c.step;

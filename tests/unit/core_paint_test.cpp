@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core_test_support.h"
-#include "platform/graphics.h"
 #include "platform/core/layer_instance.h"
 #include "platform/core/visibility.h"
 #include "platform/core/window_ps.h"
+#include "platform/graphics.h"
 #include "tests/support/geometry_printers.h"
 
 using ::testing::ElementsAre;
@@ -88,7 +88,8 @@ TEST_F(PaintTest, ChildrenAreInvalidatedUnlessTheParentClipsThem) {
 TEST_F(PaintTest, SizeRedrawClassIsInvalidatedWholeOnResizeOthersOnlyWhereUncovered) {
   ASSERT_TRUE(WinRegisterClass(hab, "Redraw", RecordProc, CS_SIZEREDRAW, 0));
   HWND top = TopLevel(0, 0, 300, 300);
-  HWND redraw = WinCreateWindow(top, "Redraw", "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+  HWND redraw =
+      WinCreateWindow(top, "Redraw", "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
   HWND plain = Child(top, 150, 0, 100, 100);
   Drain();
   WinSetWindowPos(redraw, NULLHANDLE, 0, 0, 50, 120, SWP_SIZE);
@@ -120,8 +121,8 @@ TEST_F(PaintTest, BeginPaintValidatesAndReportsTheUpdateRect) {
 TEST_F(PaintTest, VisiblePartsAreClippedByParentsSiblingsAndChildren) {
   HWND top = TopLevel(100, 100, 200, 200);
   HWND lower = Child(top, 10, 10, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-  Child(top, 60, 60, 100, 100);              // a sibling above, overlapping lower's top-right
-  Child(lower, 0, 0, 20, 20);                // a child of lower
+  Child(top, 60, 60, 100, 100);               // a sibling above, overlapping lower's top-right
+  Child(lower, 0, 0, 20, 20);                 // a child of lower
   HWND spill = Child(top, 180, 180, 50, 50);  // reaches past its parent
 
   auto t = Target(lower);
@@ -139,7 +140,8 @@ TEST_F(PaintTest, VisiblePartsAreClippedByParentsSiblingsAndChildren) {
 
 TEST_F(PaintTest, AWindowThatCannotBeSeenGetsAValidPresentationSpaceThatDrawsNothing) {
   HWND hidden = TopLevel(0, 0, 100, 100, 0);
-  HWND objectChild = WinCreateWindow(HWND_OBJECT, "Recorder", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  HWND objectChild =
+      WinCreateWindow(HWND_OBJECT, "Recorder", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
   EXPECT_TRUE(Target(hidden).visible.empty());
   EXPECT_TRUE(Target(objectChild).visible.empty());
   EXPECT_EQ(Target(objectChild).pixels.data, nullptr);
@@ -227,8 +229,8 @@ TEST_F(PaintCostTest, EachPaintIsShownOnceWhateverItDraws) {
   // The dialog and its 25 controls, five drawing calls each: one showing per paint.
   EXPECT_EQ(Presents(dialog) - before, 26);
   constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-  EXPECT_EQ(host->screenPixel(100 + 5 + 20, 100 + 5 + 20), kWhite);  // inside the first control
-  EXPECT_EQ(host->screenPixel(100 + 5, 100 + 5 + 20), kBlack);       // on its left edge
+  EXPECT_EQ(host->screenPixel(100 + 5 + 20, 100 + 5 + 20), kWhite);      // inside the first control
+  EXPECT_EQ(host->screenPixel(100 + 5, 100 + 5 + 20), kBlack);           // on its left edge
   EXPECT_EQ(host->screenPixel(100 + 197 + 39, 100 + 197 + 20), kBlack);  // the last one's right edge
 }
 

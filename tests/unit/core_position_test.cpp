@@ -22,7 +22,8 @@ TEST_F(PositionTest, MoveAndSizeSendAdjustThenSizeWithOldAndNewThenMove) {
   HWND w = TopLevel(10, 10, 100, 50);
   Log().clear();
   ASSERT_TRUE(WinSetWindowPos(w, NULLHANDLE, 20, 30, 120, 60, SWP_MOVE | SWP_SIZE));
-  EXPECT_THAT(Only(MessagesTo(w), {WM_ADJUSTWINDOWPOS, WM_MOVE, WM_SIZE}), ElementsAre(WM_ADJUSTWINDOWPOS, WM_SIZE, WM_MOVE));
+  EXPECT_THAT(Only(MessagesTo(w), {WM_ADJUSTWINDOWPOS, WM_MOVE, WM_SIZE}),
+              ElementsAre(WM_ADJUSTWINDOWPOS, WM_SIZE, WM_MOVE));
   const Received& size = Log()[1];
   EXPECT_EQ(LONGFROMMP(size.mp1), LONGFROMMP(MPFROM2SHORT(100, 50)));
   EXPECT_EQ(LONGFROMMP(size.mp2), LONGFROMMP(MPFROM2SHORT(120, 60)));
@@ -94,11 +95,12 @@ TEST_P(MinMaxTest, PlacesFromStoredWordsAndState) {
   EXPECT_FALSE(host->surfaceState(SurfaceOf(w))->minimized);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, MinMaxTest,
-                         ::testing::Values(StateCase{"Normal", 0, 0, {0, 100, 140, 200, 300, 0, 0}},
-                                           StateCase{"Minimized", SWP_MINIMIZE, WS_MINIMIZED, {0, 100, 140, 9, 7, 0, 0}},
-                                           StateCase{"Maximized", SWP_MAXIMIZE, WS_MAXIMIZED, {0, 480, 640, 0, 0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, MinMaxTest,
+    ::testing::Values(StateCase{"Normal", 0, 0, {0, 100, 140, 200, 300, 0, 0}},
+                      StateCase{"Minimized", SWP_MINIMIZE, WS_MINIMIZED, {0, 100, 140, 9, 7, 0, 0}},
+                      StateCase{"Maximized", SWP_MAXIMIZE, WS_MAXIMIZED, {0, 480, 640, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 MRESULT HalfScreen(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -132,8 +132,8 @@ TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
     HAB hab = WinInitialize(0);
     HMQ hmq = WinCreateMsgQueue(hab, 0);
     ASSERT_TRUE(WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0));
-    HWND w = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 100, 100, 80, 60, NULLHANDLE, HWND_TOP, 0,
-                             nullptr, nullptr);
+    HWND w = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 100, 100, 80, 60, NULLHANDLE, HWND_TOP, 0, nullptr,
+                             nullptr);
     host.movePointer({120, 150});
     if (c.heldAtStart) host.press(1);
     QMSG q;

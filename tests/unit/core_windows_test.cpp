@@ -40,7 +40,8 @@ TEST_F(WindowsTest, CreateSendsCreateWithItsRecordThenSize) {
 
 TEST_F(WindowsTest, CreateAnsweredWithTrueFailsAndLeavesNothing) {
   ASSERT_TRUE(WinRegisterClass(hab, "Refuser", RefuseCreation, CS_CLIPSIBLINGS, 0));
-  HWND w = WinCreateWindow(HWND_DESKTOP, "Refuser", "t", WS_VISIBLE, 1, 2, 3, 4, NULLHANDLE, HWND_TOP, 9, nullptr, nullptr);
+  HWND w =
+      WinCreateWindow(HWND_DESKTOP, "Refuser", "t", WS_VISIBLE, 1, 2, 3, 4, NULLHANDLE, HWND_TOP, 9, nullptr, nullptr);
   EXPECT_EQ(w, NULLHANDLE);
   EXPECT_EQ(seenCreate.id, 9);
   EXPECT_EQ(seenCreate.cx, 3);
@@ -150,17 +151,17 @@ TEST_P(WindowWordsTest, SetThenQuery) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, WindowWordsTest,
-    ::testing::Values(WordCase{"Id", QWS_ID, false, 0x1234, true}, WordCase{"XRestore", QWS_XRESTORE, false, 0xFF9C, true},
-                      WordCase{"CyRestore", QWS_CYRESTORE, false, 300, true},
-                      WordCase{"YMinimize", QWS_YMINIMIZE, false, 0xFFFF, true},
-                      WordCase{"Style", QWL_STYLE, true, WS_VISIBLE | 0x22, true},
-                      WordCase{"ClassUShortAt6", 6, false, 0xBEEF, true},
-                      WordCase{"ClassULongAt4", 4, true, 0xDEADBEEF, true},
-                      WordCase{"ClassULongPastTheEnd", 6, true, 1, false},
-                      WordCase{"ClassUShortPastTheEnd", 8, false, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Words, WindowWordsTest,
+                         ::testing::Values(WordCase{"Id", QWS_ID, false, 0x1234, true},
+                                           WordCase{"XRestore", QWS_XRESTORE, false, 0xFF9C, true},
+                                           WordCase{"CyRestore", QWS_CYRESTORE, false, 300, true},
+                                           WordCase{"YMinimize", QWS_YMINIMIZE, false, 0xFFFF, true},
+                                           WordCase{"Style", QWL_STYLE, true, WS_VISIBLE | 0x22, true},
+                                           WordCase{"ClassUShortAt6", 6, false, 0xBEEF, true},
+                                           WordCase{"ClassULongAt4", 4, true, 0xDEADBEEF, true},
+                                           WordCase{"ClassULongPastTheEnd", 6, true, 1, false},
+                                           WordCase{"ClassUShortPastTheEnd", 8, false, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowsTest, IconPositionIsLeftToTheSystemUntilSet) {
   HWND w = TopLevel(0, 0, 10, 10, 0);

@@ -176,7 +176,8 @@ TEST_F(ZOrderTest, StackingBehindASiblingKeepsOurOrderOnTheHost) {
   HWND d = TopLevel(0, 0, 10, 10, WS_VISIBLE);
   WinSetWindowPos(a, c, 0, 0, 0, 0, SWP_ZORDER);  // just below c
   std::vector<HWND> fromTop;
-  for (HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); h; h = WinQueryWindow(h, QW_NEXT, FALSE)) fromTop.push_back(h);
+  for (HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); h; h = WinQueryWindow(h, QW_NEXT, FALSE))
+    fromTop.push_back(h);
   EXPECT_THAT(fromTop, ElementsAre(d, c, a, b));
   HWND e = WinCreateWindow(HWND_DESKTOP, "Recorder", "", 0, 0, 0, 5, 5, NULLHANDLE, HWND_BOTTOM, 0, nullptr, nullptr);
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_BOTTOM, FALSE), e);
@@ -233,7 +234,8 @@ BOOL placeQueried;
 MRESULT AskWhereItWas(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_OTHERWINDOWDESTROYED) {
     RECTL r{};
-    placeQueried = WinQueryWindowRect(HWNDFROMMP(mp1), &r) && WinMapWindowPoints(HWNDFROMMP(mp1), HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
+    placeQueried = WinQueryWindowRect(HWNDFROMMP(mp1), &r) &&
+                   WinMapWindowPoints(HWNDFROMMP(mp1), HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
     placeSeen = r;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -34,8 +34,8 @@ TEST_F(Placement, DialogsMoveClearOfTheEyes) {
     hwndClient = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, c.eyes.xLeft, c.eyes.yBottom,
                                  c.eyes.xRight - c.eyes.xLeft, c.eyes.yTop - c.eyes.yBottom, NULLHANDLE, HWND_TOP, 1,
                                  nullptr, nullptr);
-    const HWND hwndDlg = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, c.dialogFrom.x, c.dialogFrom.y,
-                                         300, 200, NULLHANDLE, HWND_TOP, 2, nullptr, nullptr);
+    const HWND hwndDlg = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, c.dialogFrom.x, c.dialogFrom.y, 300,
+                                         200, NULLHANDLE, HWND_TOP, 2, nullptr, nullptr);
     PlaceDialog(hwndDlg);
     SWP swp{};
     WinQueryWindowPos(hwndDlg, &swp);
@@ -52,8 +52,8 @@ TEST_F(Placement, AboutBoxCentresItsPictureWhateverItsWidth) {
   cyMaxTrack = 240;
   hwndClient = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, 400, 300, 140, 100, NULLHANDLE, HWND_TOP, 1,
                                nullptr, nullptr);
-  const HWND hwndDlg = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, 0, 0, 371, 150, NULLHANDLE,
-                                       HWND_TOP, 2, nullptr, nullptr);
+  const HWND hwndDlg = WinCreateWindow(HWND_DESKTOP, "Recorder", "", WS_VISIBLE, 0, 0, 371, 150, NULLHANDLE, HWND_TOP,
+                                       2, nullptr, nullptr);
   const struct {
     LONG cx;
     LONG x;

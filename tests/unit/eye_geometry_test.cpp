@@ -60,6 +60,7 @@ TEST_P(EyeLayout, Values) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, EyeLayout,
     ::testing::Values(
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {8, 54}, {44, 90}, 100 + 32 + 80, 100 - 24 + 80},
         // The smallest window.
         LayoutCase{1, 1, {{0, 0}, {0, 0}}, 0, 0, 0, 0, 0, {{0, 0, 0, 0}, {0, 0, 0, 0}}, {-1, -1}, {1, 1}, 0, 0}));
+// clang-format on
 
 // ---- Pupil rules ----------------------------------------------------------------------------------
 
@@ -96,10 +98,10 @@ TEST_P(PointerAngle, WholeDegreesTruncated) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointerAngle,
                          ::testing::Values(AngleCase{0, 0, 0}, AngleCase{100, 0, 0}, AngleCase{0, 100, 90},
-                                           AngleCase{-100, 0, 180}, AngleCase{0, -100, 270},
-                                           AngleCase{100, 100, 45}, AngleCase{1, -1, 315},
-                                           AngleCase{1000, -9, 0},     // -0.52 degrees truncates to 0, not 359
-                                           AngleCase{-100, -1, 181},   // -179.4 truncates to -179
+                                           AngleCase{-100, 0, 180}, AngleCase{0, -100, 270}, AngleCase{100, 100, 45},
+                                           AngleCase{1, -1, 315},
+                                           AngleCase{1000, -9, 0},    // -0.52 degrees truncates to 0, not 359
+                                           AngleCase{-100, -1, 181},  // -179.4 truncates to -179
                                            AngleCase{7, 5, 35}));
 
 // The eyes window of a 200 x 100 layout lies with its lower-left corner at (300, 200) on the screen.
@@ -111,7 +113,8 @@ class PupilPath : public ::testing::Test {
   }
   // The path's point at the pointer's angle, as the graphics engine gives it.
   static POINTL PathPoint(LONG iEye, POINTL ptlPointer) {
-    const LONG deg = PointerDegrees(ptlPointer.x - aptlEyeCenterScreen[iEye].x, ptlPointer.y - aptlEyeCenterScreen[iEye].y);
+    const LONG deg =
+        PointerDegrees(ptlPointer.x - aptlEyeCenterScreen[iEye].x, ptlPointer.y - aptlEyeCenterScreen[iEye].y);
     return platform::gpi::PointOnEllipse(aptlEyeCenter[iEye], arcpPupilPath.lP, arcpPupilPath.lQ, deg);
   }
 };
@@ -142,20 +145,19 @@ TEST_P(PupilPathInside, Rule) {
   EXPECT_EQ(PointerInPupilPath(c.iEye, c.pointer, PathPoint(c.iEye, c.pointer)), c.inside ? TRUE : FALSE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PupilPathInside,
-    ::testing::Values(InsideCase{"AtTheCentre", 0, {353, 250}, true},
-                      InsideCase{"AtTheRightEyesCentre", 1, {446, 250}, true},
-                      InsideCase{"Inside", 0, {360, 255}, true},
-                      InsideCase{"JustInsideToTheRight", 0, {353 + 23, 250}, true},
-                      InsideCase{"OnThePathToTheRight", 0, {353 + 24, 250}, false},
-                      InsideCase{"JustInsideAbove", 0, {353, 250 + 26}, true},
-                      InsideCase{"OnThePathAbove", 0, {353, 250 + 27}, false},
-                      InsideCase{"LeftEyeSeenFromTheRightEye", 1, {353, 250}, false},
-                      InsideCase{"FarAway", 0, {-30000, 30000}, false},
-                      // dx² + dy² beyond 32 bits must not wrap round to a small distance.
-                      InsideCase{"FarBelowBeyondThirtyTwoBits", 0, {353, 250 - 50000}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PupilPathInside,
+                         ::testing::Values(InsideCase{"AtTheCentre", 0, {353, 250}, true},
+                                           InsideCase{"AtTheRightEyesCentre", 1, {446, 250}, true},
+                                           InsideCase{"Inside", 0, {360, 255}, true},
+                                           InsideCase{"JustInsideToTheRight", 0, {353 + 23, 250}, true},
+                                           InsideCase{"OnThePathToTheRight", 0, {353 + 24, 250}, false},
+                                           InsideCase{"JustInsideAbove", 0, {353, 250 + 26}, true},
+                                           InsideCase{"OnThePathAbove", 0, {353, 250 + 27}, false},
+                                           InsideCase{"LeftEyeSeenFromTheRightEye", 1, {353, 250}, false},
+                                           InsideCase{"FarAway", 0, {-30000, 30000}, false},
+                                           // dx² + dy² beyond 32 bits must not wrap round to a small distance.
+                                           InsideCase{"FarBelowBeyondThirtyTwoBits", 0, {353, 250 - 50000}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PupilPathTall, NearerThanThePathButBesideItIsOutside) {
   Layout(100, 200);  // Pt 12, Qt 57
@@ -213,21 +215,20 @@ TEST_P(EyelidCenter, LiftedAbovePupil) {
   EXPECT_EQ(ptl, (POINTL{aptlEyeCenter[c.iEye].x, c.lidY}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EyelidCenter,
-    ::testing::Values(
-        // 200 x 100: u 32, Relaxed lid centre 225 (lowest point 65), Drowsy 199 (lowest point 39).
-        LidCase{"RelaxedAbovePupil", 200, 100, 1, 1, 0, 64, 225},
-        LidCase{"RelaxedLiftedByThePupil", 200, 100, 1, 1, 0, 70, 232},
-        LidCase{"RelaxedLowestPointAtThePupil", 200, 100, 1, 1, 0, 65, 227},
-        LidCase{"DrowsyAbovePupil", 200, 100, 2, 2, 0, 30, 199},
-        LidCase{"DrowsyLifted", 200, 100, 2, 2, 0, 50, 212},
-        LidCase{"AppearanceThreeIsDrowsy", 200, 100, 3, 3, 0, 30, 199},
-        LidCase{"RightEyeUsesItsOwnAppearance", 200, 100, 2, 1, 1, 30, 225},
-        LidCase{"LeftEyeUsesItsOwnAppearance", 200, 100, 2, 1, 0, 30, 199},
-        // 300 x 150: u 48, lifted by u/12 = 4.
-        LidCase{"LargeIrisLiftsByATwelfth", 300, 150, 1, 1, 0, 150, 150 + 240 + 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EyelidCenter,
+                         ::testing::Values(
+                             // 200 x 100: u 32, Relaxed lid centre 225 (lowest point 65), Drowsy 199 (lowest point 39).
+                             LidCase{"RelaxedAbovePupil", 200, 100, 1, 1, 0, 64, 225},
+                             LidCase{"RelaxedLiftedByThePupil", 200, 100, 1, 1, 0, 70, 232},
+                             LidCase{"RelaxedLowestPointAtThePupil", 200, 100, 1, 1, 0, 65, 227},
+                             LidCase{"DrowsyAbovePupil", 200, 100, 2, 2, 0, 30, 199},
+                             LidCase{"DrowsyLifted", 200, 100, 2, 2, 0, 50, 212},
+                             LidCase{"AppearanceThreeIsDrowsy", 200, 100, 3, 3, 0, 30, 199},
+                             LidCase{"RightEyeUsesItsOwnAppearance", 200, 100, 2, 1, 1, 30, 225},
+                             LidCase{"LeftEyeUsesItsOwnAppearance", 200, 100, 2, 1, 0, 30, 199},
+                             // 300 x 150: u 48, lifted by u/12 = 4.
+                             LidCase{"LargeIrisLiftsByATwelfth", 300, 150, 1, 1, 0, 150, 150 + 240 + 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EyelidCenterNone, RightAfterALayout) {
   Layout(200, 100);
@@ -258,9 +259,9 @@ TEST(BloodVessels, WorkedExampleBeforeThePull) {
   xEyeballLeft[1] = -100000;
   xEyeballRight[1] = 100000;
   aptlPupil[1] = POINTL{150, 60};
-  const Offsets expected{{-128, 0},  {-118, -10}, {-97, 16},  {42, -10}, {52, 8},    {73, -10},  {137, 8},
-                         {-96, 42},  {-86, 42},   {-86, 25},  {0, 0},    {86, -21},  {86, -38},  {118, -38},
-                         {-96, -42}, {-86, -42},  {-86, -25}, {0, 0},    {86, 21},   {86, -4},   {118, -4}};
+  const Offsets expected{{-128, 0},  {-118, -10}, {-97, 16},  {42, -10}, {52, 8},   {73, -10}, {137, 8},
+                         {-96, 42},  {-86, 42},   {-86, 25},  {0, 0},    {86, -21}, {86, -38}, {118, -38},
+                         {-96, -42}, {-86, -42},  {-86, -25}, {0, 0},    {86, 21},  {86, -4},  {118, -4}};
   EXPECT_EQ(VesselOffsets(1), expected);
 }
 
@@ -293,14 +294,13 @@ TEST_P(WinkingEye, NearerEyeLeftOnATie) {
   EXPECT_EQ(ChooseWinkingEye(&GetParam().pointer), GetParam().eye);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WinkingEye,
-    testing::Values(WinkChoice{{100, 100}, {200, 100}, {120, 0}, EYE_LEFT},
-                    WinkChoice{{100, 100}, {200, 100}, {180, 300}, EYE_RIGHT},
-                    WinkChoice{{100, 100}, {200, 100}, {150, 40}, EYE_LEFT},  // as far from both
-                    // Eyes far off the screen: squares past 32 bits still pick the nearer eye.
-                    WinkChoice{{-60000, 0}, {-50000, 0}, {0, 0}, EYE_RIGHT},
-                    WinkChoice{{-2000000000, 0}, {-1999999000, 0}, {600, 400}, EYE_RIGHT},
-                    WinkChoice{{0, -1500000000}, {100, -1500000000}, {10, 479}, EYE_LEFT}));
+INSTANTIATE_TEST_SUITE_P(Cases, WinkingEye,
+                         testing::Values(WinkChoice{{100, 100}, {200, 100}, {120, 0}, EYE_LEFT},
+                                         WinkChoice{{100, 100}, {200, 100}, {180, 300}, EYE_RIGHT},
+                                         WinkChoice{{100, 100}, {200, 100}, {150, 40}, EYE_LEFT},  // as far from both
+                                         // Eyes far off the screen: squares past 32 bits still pick the nearer eye.
+                                         WinkChoice{{-60000, 0}, {-50000, 0}, {0, 0}, EYE_RIGHT},
+                                         WinkChoice{{-2000000000, 0}, {-1999999000, 0}, {600, 400}, EYE_RIGHT},
+                                         WinkChoice{{0, -1500000000}, {100, -1500000000}, {10, 479}, EYE_LEFT}));
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/eyes_window_fixture.h"
 #include "tests/support/geometry_printers.h"
+#include "tests/unit/eyes_window_fixture.h"
 
 namespace eyes_test {
 namespace {
@@ -53,7 +53,6 @@ struct SideCase {
   LONG side;          // -1: the pupils go left, +1: right
 };
 void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
-
 
 class EyePartsTest : public EyesDrawingTest, public ::testing::WithParamInterface<SideCase> {};
 
@@ -99,7 +98,6 @@ struct LidCase {
 };
 void PrintTo(const LidCase& c, std::ostream* os) { *os << c.name; }
 
-
 class EyelidTest : public EyesDrawingTest, public ::testing::WithParamInterface<LidCase> {};
 
 TEST_P(EyelidTest, LidCoversTheTopOfEachEyeballAndNothingElse) {
@@ -127,19 +125,18 @@ TEST_P(EyelidTest, LidCoversTheTopOfEachEyeballAndNothingElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Appearances, EyelidTest,
-    ::testing::Values(
-        // The Relaxed lid ends Q/3 = 15 above the centre, above a pupil on the centre line.
-        LidCase{"RelaxedPointerLeft", 1, kFarLeft, {22, 30}, {0, 8}},
-        // The Drowsy lid would end below the centre; it rises to 2 pels above the pupil centre.
-        LidCase{"DrowsyPointerLeft", 2, kFarLeft, {12, 25}, {0, -8}},
-        // With the pupil at the bottom, the Drowsy lid ends Q/4 = 11 below the centre.
-        LidCase{"DrowsyPointerDown", 2, kFarDown, {-6, 5, 20}, {-27}},
-        // With the pupil at the top, the lid rises above it.
-        LidCase{"DrowsyPointerUp", 2, kFarUp, {33}, {27, 20}},
-        LidCase{"AppearanceThreeIsDrowsy", 3, kFarLeft, {12, 25}, {0, -8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Appearances, EyelidTest,
+                         ::testing::Values(
+                             // The Relaxed lid ends Q/3 = 15 above the centre, above a pupil on the centre line.
+                             LidCase{"RelaxedPointerLeft", 1, kFarLeft, {22, 30}, {0, 8}},
+                             // The Drowsy lid would end below the centre; it rises to 2 pels above the pupil centre.
+                             LidCase{"DrowsyPointerLeft", 2, kFarLeft, {12, 25}, {0, -8}},
+                             // With the pupil at the bottom, the Drowsy lid ends Q/4 = 11 below the centre.
+                             LidCase{"DrowsyPointerDown", 2, kFarDown, {-6, 5, 20}, {-27}},
+                             // With the pupil at the top, the lid rises above it.
+                             LidCase{"DrowsyPointerUp", 2, kFarUp, {33}, {27, 20}},
+                             LidCase{"AppearanceThreeIsDrowsy", 3, kFarLeft, {12, 25}, {0, -8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Blood vessels -----------------------------------------------------------------------------------
 
@@ -150,7 +147,6 @@ struct BloodshotCase {
   POINTL ptlPointer;
 };
 void PrintTo(const BloodshotCase& c, std::ostream* os) { *os << c.name; }
-
 
 class BloodshotTest : public EyesDrawingTest, public ::testing::WithParamInterface<BloodshotCase> {};
 
@@ -211,7 +207,6 @@ struct DiscColorCase {
 };
 void PrintTo(const DiscColorCase& c, std::ostream* os) { *os << c.name; }
 
-
 class DiscColorTest : public EyesDrawingTest, public ::testing::WithParamInterface<DiscColorCase> {};
 
 TEST_P(DiscColorTest, DiscsShowOrAreSkipped) {
@@ -251,7 +246,6 @@ struct ClipCase {
   BOOL fBloodshot;
 };
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ClipTest : public EyesDrawingTest, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -314,7 +308,6 @@ struct UpdateCase {
   RECTL rclSecond;  // after the pupil moved to (70, 60)
 };
 void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
-
 
 class UpdateRectTest : public EyesDrawingTest, public ::testing::WithParamInterface<UpdateCase> {};
 
@@ -388,7 +381,6 @@ struct BackgroundCase {
   bool fFromScreen;
 };
 void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.name; }
-
 
 class BackgroundTest : public EyesDrawingTest, public ::testing::WithParamInterface<BackgroundCase> {};
 

@@ -140,8 +140,7 @@ TEST_P(TinyWindowTest, DrawsOnlyInsideTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TinyWindowTest,
                          ::testing::Values(TinyCase{1, 1}, TinyCase{2, 1}, TinyCase{1, 2}, TinyCase{4, 4},
                                            TinyCase{15, 1}, TinyCase{1, 15}, TinyCase{20, 9}, TinyCase{20, 10},
-                                           TinyCase{200, 1}, TinyCase{200, 3}, TinyCase{3, 200},
-                                           TinyCase{400, 60}),
+                                           TinyCase{200, 1}, TinyCase{200, 3}, TinyCase{3, 200}, TinyCase{400, 60}),
                          [](const auto& info) {
                            return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
                          });

@@ -102,9 +102,8 @@ std::uint32_t EyesWindowTest::ColorOf(LONG clr) {
   if (auto known = colors_.find(clr); known != colors_.end()) {
     return known->second;
   }
-  HWND hwndPalette = WinCreateWindow(HWND_DESKTOP, "EyesTest", "", WS_VISIBLE, kPaletteRect.xLeft,
-                                     kPaletteRect.yBottom, kPaletteRect.xRight, kPaletteRect.yTop, NULLHANDLE,
-                                     HWND_TOP, 0, nullptr, nullptr);
+  HWND hwndPalette = WinCreateWindow(HWND_DESKTOP, "EyesTest", "", WS_VISIBLE, kPaletteRect.xLeft, kPaletteRect.yBottom,
+                                     kPaletteRect.xRight, kPaletteRect.yTop, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
   HPS hps = WinGetPS(hwndPalette);
   RECTL rcl = {0, 0, kPaletteRect.xRight, kPaletteRect.yTop};
   WinFillRect(hps, &rcl, clr);

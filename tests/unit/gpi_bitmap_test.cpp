@@ -138,7 +138,8 @@ TEST_P(TinyImages, DrawingNeitherCrashesNorLeavesTheImage) {
   WinDrawText(image.hps, -1, "Glinter", &rect, CLR_BLACK, CLR_WHITE, DT_ERASERECT | DT_CENTER | DT_VCENTER);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gpi, TinyImages, ::testing::Values(SIZEL{1, 1}, SIZEL{1, 7}, SIZEL{7, 1}, SIZEL{0, 10}, SIZEL{10, 0}),
+INSTANTIATE_TEST_SUITE_P(Gpi, TinyImages,
+                         ::testing::Values(SIZEL{1, 1}, SIZEL{1, 7}, SIZEL{7, 1}, SIZEL{0, 10}, SIZEL{10, 0}),
                          [](const auto& info) {
                            return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
                          });

@@ -122,18 +122,18 @@ TEST_F(ClipPath, AlternateRuleLeavesOverlapsOutWindingKeepsThem) {
 }
 
 TEST_F(ClipPath, MisusedPathsAreRefused) {
-  EXPECT_FALSE(GpiEndPath(image.hps));                       // no path begun
-  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));       // no path ended
-  EXPECT_FALSE(GpiBeginPath(image.hps, 2));                  // only path 1
+  EXPECT_FALSE(GpiEndPath(image.hps));                  // no path begun
+  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));  // no path ended
+  EXPECT_FALSE(GpiBeginPath(image.hps, 2));             // only path 1
   ASSERT_TRUE(GpiBeginPath(image.hps, 1));
-  EXPECT_FALSE(GpiBeginPath(image.hps, 1));                  // already open
+  EXPECT_FALSE(GpiBeginPath(image.hps, 1));  // already open
   const POINTL to{10, 10};
-  EXPECT_EQ(GpiLine(image.hps, &to), GPI_ERROR);             // open figures do not go into paths
-  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));       // still open
+  EXPECT_EQ(GpiLine(image.hps, &to), GPI_ERROR);        // open figures do not go into paths
+  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));  // still open
   EXPECT_TRUE(GpiEndPath(image.hps));
-  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_WINDING));   // neither AND nor reset
+  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_WINDING));  // neither AND nor reset
   EXPECT_TRUE(GpiSetClipPath(image.hps, 1, SCP_AND));
-  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));       // the path was used up
+  EXPECT_FALSE(GpiSetClipPath(image.hps, 1, SCP_AND));  // the path was used up
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST_P(HalfWidth, IsTheWidestRunInsideTheEllipse) {
 
 INSTANTIATE_TEST_SUITE_P(Gpi, HalfWidth,
                          ::testing::Values(Radii{0, 0}, Radii{0, 5}, Radii{5, 0}, Radii{1, 1}, Radii{5, 3}, Radii{3, 5},
-                                           Radii{160, 222}, Radii{765, 765}, Radii{32768, 32768},
-                                           Radii{40000, 30000}, Radii{1 << 22, 3}, Radii{3, 1 << 22}));
+                                           Radii{160, 222}, Radii{765, 765}, Radii{32768, 32768}, Radii{40000, 30000},
+                                           Radii{1 << 22, 3}, Radii{3, 1 << 22}));
 
 // No pel sticks out alone at the ends of an ellipse's axes: the rows next to the widest reach
 // as far, and the top and bottom rows hold more than one pel.
@@ -54,8 +54,8 @@ TEST_P(EllipseEnds, HaveNoSinglePelSpikes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gpi, EllipseEnds,
-                         ::testing::Values(Radii{4, 4}, Radii{35, 22}, Radii{70, 45}, Radii{150, 195},
-                                           Radii{300, 200}, Radii{765, 765}));
+                         ::testing::Values(Radii{4, 4}, Radii{35, 22}, Radii{70, 45}, Radii{150, 195}, Radii{300, 200},
+                                           Radii{765, 765}));
 
 TEST(RowShapes, RoundedBoxCornersAreQuarterEllipses) {
   // A 41 x 21 box with corners 20 wide and 10 high: radii 10 and 5.

@@ -239,12 +239,12 @@ TEST_F(Shapes, PartialArcDrawsTheJoiningLineAndTheArc) {
   const POINTL center{100, 60}, start{100, 60};
   GpiMove(image.hps, &start);
   ASSERT_EQ(GpiPartialArc(image.hps, &center, kOne, MAKEFIXED(0, 0), MAKEFIXED(90, 0)), GPI_OK);
-  EXPECT_TRUE(image.is(120, 60, CLR_BLACK));   // the line from the centre to (140, 60)
+  EXPECT_TRUE(image.is(120, 60, CLR_BLACK));  // the line from the centre to (140, 60)
   EXPECT_TRUE(image.is(140, 60, CLR_BLACK));
   EXPECT_TRUE(image.is(100, 100, CLR_BLACK));  // the arc's end
   const POINTL mid = platform::gpi::PointOnEllipse(center, 40, 40, 45);
   EXPECT_TRUE(image.is(mid.x, mid.y, CLR_BLACK));
-  EXPECT_TRUE(image.is(60, 60, CLR_WHITE));    // the other half is not drawn
+  EXPECT_TRUE(image.is(60, 60, CLR_WHITE));  // the other half is not drawn
   POINTL position{};
   GpiQueryCurrentPosition(image.hps, &position);
   EXPECT_EQ(position.x, 100);

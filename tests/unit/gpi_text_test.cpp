@@ -76,12 +76,24 @@ TEST_P(TextPlacement, FollowsTheAlignmentFlags) {
   const LONG width = MeasureText("Eyes", 0).cx, height = QueryFontMetrics().height;
   EXPECT_EQ(box.xRight - box.xLeft, width);
   EXPECT_EQ(box.yTop - box.yBottom, height);
-  if (p.left) { EXPECT_EQ(box.xLeft, rect.xLeft); }
-  if (p.right) { EXPECT_EQ(box.xRight, rect.xRight); }
-  if (!p.left && !p.right) { EXPECT_LE(std::abs((box.xLeft - rect.xLeft) - (rect.xRight - box.xRight)), 1); }
-  if (p.top) { EXPECT_EQ(box.yTop, rect.yTop); }
-  if (p.bottom) { EXPECT_EQ(box.yBottom, rect.yBottom); }
-  if (!p.top && !p.bottom) { EXPECT_LE(std::abs((box.yBottom - rect.yBottom) - (rect.yTop - box.yTop)), 1); }
+  if (p.left) {
+    EXPECT_EQ(box.xLeft, rect.xLeft);
+  }
+  if (p.right) {
+    EXPECT_EQ(box.xRight, rect.xRight);
+  }
+  if (!p.left && !p.right) {
+    EXPECT_LE(std::abs((box.xLeft - rect.xLeft) - (rect.xRight - box.xRight)), 1);
+  }
+  if (p.top) {
+    EXPECT_EQ(box.yTop, rect.yTop);
+  }
+  if (p.bottom) {
+    EXPECT_EQ(box.yBottom, rect.yBottom);
+  }
+  if (!p.top && !p.bottom) {
+    EXPECT_LE(std::abs((box.yBottom - rect.yBottom) - (rect.yTop - box.yTop)), 1);
+  }
   RECTL drawn = rect;
   WinDrawText(image.hps, -1, "Eyes", &drawn, CLR_BLACK, CLR_WHITE, p.flags);
   EXPECT_GT(darkPels(box), 10);
@@ -98,7 +110,8 @@ TEST_P(TextPlacement, FollowsTheAlignmentFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Gpi, TextPlacement,
                          ::testing::Values(Placement{"LeftTop", DT_LEFT | DT_TOP, true, false, true, false},
-                                           Placement{"CenterVCenter", DT_CENTER | DT_VCENTER, false, false, false, false},
+                                           Placement{"CenterVCenter", DT_CENTER | DT_VCENTER, false, false, false,
+                                                     false},
                                            Placement{"RightBottom", DT_RIGHT | DT_BOTTOM, false, true, false, true},
                                            Placement{"LeftBottom", DT_LEFT | DT_BOTTOM, true, false, false, true},
                                            Placement{"RightTop", DT_RIGHT | DT_TOP, false, true, true, false}),

@@ -83,7 +83,8 @@ TEST_F(HeadlessHostTest, ReadScreenCopiesTheCompositionAndMarksWhatIsOffScreen) 
 
 TEST_F(HeadlessHostTest, WritesThePngOfTheScreen) {
   host.openForeign({0, 0, 10, 10}, kRed);
-  std::string path = (std::filesystem::temp_directory_path() / ("headless-" + std::to_string(getpid()) + ".png")).string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("headless-" + std::to_string(getpid()) + ".png")).string();
   ASSERT_TRUE(host.writePng(path));
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);

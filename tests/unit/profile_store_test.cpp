@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,8 +40,10 @@ class SavedVariable {
     if (const char* value = std::getenv(name)) value_ = value;
   }
   ~SavedVariable() {
-    if (value_) ::setenv(name_, value_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (value_)
+      ::setenv(name_, value_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -184,6 +186,7 @@ const std::string kMixed =
     "[Last]\n"
     "x=01\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileStoreKeeps,
     ::testing::Values(
@@ -202,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"KeepsBinaryGarbage", std::string("\x7F" "ELF\x01\x00\xFF[\n\x00\x00=\n", 13), "Glinter", "Colors",
                  std::string("\x7F" "ELF\x01\x00\xFF[\n\x00\x00=\n", 13) + "\n[Glinter]\nColors=AB 01\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Reading tolerates what a person may type, and a value that cannot be read delivers 0 bytes.
 struct ReadCase {
@@ -220,18 +224,17 @@ TEST_P(ProfileStoreReads, Value) {
   EXPECT_EQ(Query("Glinter", "Options"), Bytes{0x01}) << "a bad line spoils only itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileStoreReads,
-    ::testing::Values(ReadCase{"Plain", "Colors=0A0b", {0x0A, 0x0B}},
-                      ReadCase{"WhiteSpaceAnywhere", "Colors= 0 A\t0b \r", {0x0A, 0x0B}},
-                      ReadCase{"OddNumberOfDigits", "Colors=0A0", {}},
-                      ReadCase{"TruncatedInsideAByte", "Colors=FF FF F", {}},
-                      ReadCase{"NonHex", "Colors=0G", {}},
-                      ReadCase{"PrefixedHex", "Colors=0x0A", {}},
-                      ReadCase{"MissingEquals", "Colors 0A 0B", {}},
-                      ReadCase{"KeyWithBlanksIsAnotherKey", "Colors =0A", {}},
-                      ReadCase{"BinaryGarbage", std::string("Colors=\x00\xFF\x80", 10), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileStoreReads,
+                         ::testing::Values(ReadCase{"Plain", "Colors=0A0b", {0x0A, 0x0B}},
+                                           ReadCase{"WhiteSpaceAnywhere", "Colors= 0 A\t0b \r", {0x0A, 0x0B}},
+                                           ReadCase{"OddNumberOfDigits", "Colors=0A0", {}},
+                                           ReadCase{"TruncatedInsideAByte", "Colors=FF FF F", {}},
+                                           ReadCase{"NonHex", "Colors=0G", {}},
+                                           ReadCase{"PrefixedHex", "Colors=0x0A", {}},
+                                           ReadCase{"MissingEquals", "Colors 0A 0B", {}},
+                                           ReadCase{"KeyWithBlanksIsAnotherKey", "Colors =0A", {}},
+                                           ReadCase{"BinaryGarbage", std::string("Colors=\x00\xFF\x80", 10), {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileStore, GarbageFileReadsAsEmpty) {
   std::string garbage;
@@ -288,7 +291,8 @@ TEST_F(ProfileStore, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const std::string before = "[Glinter]\nColors=00\n";
   PutFile(before);
   // A file size limit makes the write of a large value fail, for root as well.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &previous);
   rlimit limit{}, saved{};
@@ -351,9 +355,9 @@ TEST_F(ProfileStore, ReplacedFileKeepsItsPermissions) {
 // of its links, which a dangling link gets made, and the links stay.
 struct LinkCase {
   const char* name;
-  const char* link;      // what the profile links to (ROOT: the temporary root), else relative to its folder
-  const char* hop;       // a second link on the way, at <root>/hop, or nullptr
-  const char* target;    // the file written, relative to the temporary root
+  const char* link;    // what the profile links to (ROOT: the temporary root), else relative to its folder
+  const char* hop;     // a second link on the way, at <root>/hop, or nullptr
+  const char* target;  // the file written, relative to the temporary root
   bool targetExists;
 };
 
@@ -383,7 +387,8 @@ TEST_P(ProfileStoreLinks, AreWrittenThroughAndStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileStoreLinks,
-    ::testing::Values(LinkCase{"AbsoluteToAFile", "ROOT/dotfiles/glinter-profile", nullptr, "dotfiles/glinter-profile", true},
+    ::testing::Values(LinkCase{"AbsoluteToAFile", "ROOT/dotfiles/glinter-profile", nullptr, "dotfiles/glinter-profile",
+                               true},
                       LinkCase{"RelativeToAFile", "../../dotfiles/p", nullptr, "dotfiles/p", true},
                       LinkCase{"DanglingGetsItsFile", "ROOT/dotfiles/new/p", nullptr, "dotfiles/new/p", false},
                       LinkCase{"DanglingRelative", "../../dotfiles/p", nullptr, "dotfiles/p", false},
@@ -456,8 +461,8 @@ TEST_P(ProfileStoreFails, SaysWhyAndKeepsTheFile) {
   }
 
   EXPECT_FALSE(outcome.written);
-  EXPECT_THAT(outcome.said, ::testing::EndsWith(": the settings cannot be saved to " + ProfilePath().string() +
-                                                ": " + c.why(ProfilePath()) + "\n"));
+  EXPECT_THAT(outcome.said, ::testing::EndsWith(": the settings cannot be saved to " + ProfilePath().string() + ": " +
+                                                c.why(ProfilePath()) + "\n"));
   EXPECT_EQ(std::count(outcome.said.begin(), outcome.said.end(), '\n'), 1) << outcome.said;
   std::error_code ignored;
   fs::permissions(ProfilePath().parent_path(), fs::perms::owner_all, ignored);
@@ -479,26 +484,28 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path&) { return std::string("it is a folder"); }, false},
         FailureCase{"ProfileIsANamedPipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
                     [](const fs::path&) { return std::string("it is not a regular file"); }, false},
-        FailureCase{"ProfileIsALinkLoop",
-                    [](const fs::path& p) {
-                      fs::create_symlink("loop", p);
-                      fs::create_symlink("profile", p.parent_path() / "loop");
-                    },
-                    [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(ELOOP) + ")"; },
-                    false},
+        FailureCase{
+            "ProfileIsALinkLoop",
+            [](const fs::path& p) {
+              fs::create_symlink("loop", p);
+              fs::create_symlink("profile", p.parent_path() / "loop");
+            },
+            [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(ELOOP) + ")"; },
+            false},
         FailureCase{"FolderIsAFile",
                     [](const fs::path& p) {
                       fs::remove(p.parent_path());
                       PutText(p.parent_path(), "not a folder");
                     },
                     [](const fs::path& p) { return p.parent_path().string() + " is not a folder"; }, false},
-        FailureCase{"FileCannotBeRead",
-                    [](const fs::path& p) {
-                      PutText(p, "[Glinter]\nColors=00\n");
-                      fs::permissions(p, fs::perms::owner_write);
-                    },
-                    [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(EACCES) + ")"; },
-                    true},
+        FailureCase{
+            "FileCannotBeRead",
+            [](const fs::path& p) {
+              PutText(p, "[Glinter]\nColors=00\n");
+              fs::permissions(p, fs::perms::owner_write);
+            },
+            [](const fs::path&) { return "it cannot be read (" + std::generic_category().message(EACCES) + ")"; },
+            true},
         FailureCase{"FolderCannotBeWritten",
                     [](const fs::path& p) {
                       PutText(p, "[Glinter]\nColors=00\n");
@@ -533,8 +540,10 @@ TEST_P(ProfileStoreLeftovers, AreRemovedWhenTheyAreOurs) {
   const fs::path leftover = ProfilePath().parent_path() / c.file;
   const fs::path elsewhere = root_ / "elsewhere";
   std::ofstream(elsewhere) << "someone's";
-  if (c.link) fs::create_symlink(elsewhere, leftover);
-  else std::ofstream(leftover) << "[Glinter]\nCol";
+  if (c.link)
+    fs::create_symlink(elsewhere, leftover);
+  else
+    std::ofstream(leftover) << "[Glinter]\nCol";
   if (c.old) {
     const timespec times[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
@@ -580,8 +589,10 @@ TEST_F(ProfileStore, LocationFollowsXdgConfigHomeThenHome) {
   const passwd* user = ::getpwuid(::getuid());
   ASSERT_NE(user, nullptr);
   for (const char* home : {static_cast<const char*>(nullptr), ""}) {
-    if (home) ::setenv("HOME", home, 1);
-    else ::unsetenv("HOME");
+    if (home)
+      ::setenv("HOME", home, 1);
+    else
+      ::unsetenv("HOME");
     EXPECT_EQ(UserProfilePath(), fs::path(user->pw_dir) / ".config" / "glinter" / "profile");
   }
 }

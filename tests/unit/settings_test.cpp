@@ -41,8 +41,10 @@ TEST(SettingsRecords, DefaultColorsBytes) {
   std::memset(&eyecolors, 0x55, sizeof eyecolors);
   SetDefaultColors();
   // Eyeliner black, eyeball white, iris dark blue, pupil black, gleam white, lid dark gray, vessels red.
+  // clang-format off
   EXPECT_EQ(BytesOf(eyecolors), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x09, 0, 0, 0, 0xFF, 0xFF,
                                        0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x08, 0, 0, 0, 0x02, 0, 0, 0}));
+  // clang-format on
 }
 
 TEST(SettingsRecords, OptionsBytesHaveFlagsAtOddOffsets) {
@@ -180,6 +182,7 @@ TEST_P(SavedPlacement, FromTheFrame) {
   EXPECT_EQ(static_cast<USHORT>(wi.yMinimize), c.ausMinimize[1]);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedPlacement,
     ::testing::Values(
@@ -197,5 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {static_cast<USHORT>(-100), static_cast<USHORT>(-20), 140, 100}, {0, 0},
                       {65436, 65516, 65436 + 140, 65516 + 100}, 0x01000000}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(States, SaveSettingsState,
                          ::testing::Values(StateCase{"Minimized", 300, SWP_MINIMIZE, 300, 0x01000000},
                                            StateCase{"Maximized", 300, SWP_MAXIMIZE, 300, 0x00800000},
                                            // The restore position is widened without sign.
-                                           StateCase{"MinimizedLeftOfTheScreen", -100, SWP_MINIMIZE, 65436, 0x01000000}),
+                                           StateCase{"MinimizedLeftOfTheScreen", -100, SWP_MINIMIZE, 65436,
+                                                     0x01000000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveSettings, HiddenFrameStoresHideAtStartupWhileTheLiveOptionKeepsItsValue) {

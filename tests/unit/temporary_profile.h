@@ -20,8 +20,10 @@ class TemporaryProfile {
   TemporaryProfile(const TemporaryProfile&) = delete;
   TemporaryProfile& operator=(const TemporaryProfile&) = delete;
   ~TemporaryProfile() {
-    if (savedXdg_) ::setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (savedXdg_)
+      ::setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
     std::error_code error;
     std::filesystem::remove_all(root_, error);
   }

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/x11/key_translation.h"
 #include "platform/display.h"
+#include "platform/host/x11/key_translation.h"
 #include "platform/host/x11/x11_host.h"
 #include "platform/window.h"
 
@@ -258,10 +258,11 @@ class X11HostTest : public testing::Test {
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    XGetWindowProperty(other_, w, XInternAtom(other_, property, False), 0, 1024, False, AnyPropertyType, &type,
-                       &format, &count, &after, &data);
+    XGetWindowProperty(other_, w, XInternAtom(other_, property, False), 0, 1024, False, AnyPropertyType, &type, &format,
+                       &count, &after, &data);
     std::vector<unsigned long> items;
-    if (data && format == 32) items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data && format == 32)
+      items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
     if (data) XFree(data);
     return items;
   }
@@ -379,10 +380,10 @@ TEST_F(X11HostTest, ReadScreenReadsOnlyWhatLiesOnTheScreen) {
     int firstUntouchedColumn;  // columns from here on lie off the screen
     int firstUntouchedRow;     // rows from here on lie off the screen
   } cases[] = {
-      {{620, 400, 40, 20}, true, 20, 20},   // past the right edge
-      {{620, -10, 10, 20}, true, 10, 10},   // below the bottom: the lower rows are off
-      {{700, 0, 10, 10}, false, 0, 0},      // entirely off
-      {{610, 0, 0, 10}, false, 0, 0},       // empty
+      {{620, 400, 40, 20}, true, 20, 20},  // past the right edge
+      {{620, -10, 10, 20}, true, 10, 10},  // below the bottom: the lower rows are off
+      {{700, 0, 10, 10}, false, 0, 0},     // entirely off
+      {{610, 0, 0, 10}, false, 0, 0},      // empty
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.cx << "x" << c.rect.cy);
@@ -408,7 +409,8 @@ TEST_P(X11StackingTest, StackingFollowsRaiseLowerRectAndVisibility) {
   if (HasFatalFailure() || IsSkipped()) return;
   openHost();
   // The desktop's own window is the floor that lower() stops at.
-  const Window desktop = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
+  const Window desktop =
+      XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
   const Atom desktopType = XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
   XChangeProperty(other_, desktop, XInternAtom(other_, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&desktopType), 1);
@@ -583,7 +585,8 @@ TEST_F(X11HostTest, WindowsVanishingDuringQueriesAreSkipped) {
     EXPECT_TRUE(foundOurs);
     host_->readScreen({0, 0, 10, 10}, {out.data(), 10, 10, 40});
     Event event;
-    while (host_->nextEvent(event, 0)) {}
+    while (host_->nextEvent(event, 0)) {
+    }
   } while (waitpid(churn, &status, WNOHANG) == 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
@@ -628,7 +631,8 @@ TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {
   host_->setVisible(s, true);  // unmanaged: the state property is ours to write
   serverCaughtUp();
   const auto state = longs(w, "_NET_WM_STATE");
-  EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False)), state.end());
+  EXPECT_NE(std::find(state.begin(), state.end(), XInternAtom(other_, "_NET_WM_STATE_SKIP_TASKBAR", False)),
+            state.end());
 
   XEvent message{};
   message.xclient.type = ClientMessage;
@@ -882,7 +886,8 @@ TEST_F(X11HostTest, WithOpenboxAHiddenListedWindowStaysInTheTaskBar) {
   host_->setVisible(frame, true);
   host_->setKeepAbove(eyes, false);
   const auto shown = settle();
-  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Event& e) { return e.kind == EventKind::Activated; }), 0);
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Event& e) { return e.kind == EventKind::Activated; }),
+            0);
   EXPECT_FALSE(iconic());
   EXPECT_FALSE(has(eyesWindow, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
 
@@ -983,7 +988,10 @@ TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   setenv("DISPLAY", ":999", 1);
   EXPECT_EQ(OpenX11Host(&error), nullptr);
   EXPECT_NE(error.find(":999"), std::string::npos);
-  if (saved) setenv("DISPLAY", previous.c_str(), 1); else unsetenv("DISPLAY");
+  if (saved)
+    setenv("DISPLAY", previous.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 // ---- Keys.

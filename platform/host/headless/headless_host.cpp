@@ -79,12 +79,14 @@ void HeadlessHost::setVisible(SurfaceId surface, bool visible) {
 }
 
 void HeadlessHost::raise(SurfaceId surface) {
-  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.ours && w.surface == surface; });
+  auto it =
+      std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.ours && w.surface == surface; });
   if (it != windows_.end()) std::rotate(it, it + 1, windows_.end());
 }
 
 void HeadlessHost::lower(SurfaceId surface) {
-  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.ours && w.surface == surface; });
+  auto it =
+      std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.ours && w.surface == surface; });
   if (it != windows_.end()) std::rotate(windows_.begin(), it, it + 1);
 }
 
@@ -153,14 +155,17 @@ std::vector<StackEntry> HeadlessHost::stacking() {
 }
 
 void HeadlessHost::watchDestroy(ForeignId window, bool watch) {
-  if (watch) watched_.insert(window);
-  else watched_.erase(window);
+  if (watch)
+    watched_.insert(window);
+  else
+    watched_.erase(window);
 }
 
 WallClock HeadlessHost::wallClock() {
   ULONG seconds = wallBase_ + static_cast<ULONG>(now_ / 1000);
   ULONG ofDay = seconds % 86400;
-  return {seconds, static_cast<UCHAR>(ofDay / 3600), static_cast<UCHAR>(ofDay / 60 % 60), static_cast<UCHAR>(ofDay % 60)};
+  return {seconds, static_cast<UCHAR>(ofDay / 3600), static_cast<UCHAR>(ofDay / 60 % 60),
+          static_cast<UCHAR>(ofDay % 60)};
 }
 
 bool HeadlessHost::nextEvent(Event& event, std::int64_t timeoutMs) {
@@ -322,14 +327,16 @@ void HeadlessHost::showForeign(ForeignId window, bool visible) {
 }
 
 void HeadlessHost::raiseForeign(ForeignId window) {
-  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return !w.ours && w.foreign == window; });
+  auto it =
+      std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return !w.ours && w.foreign == window; });
   if (it == windows_.end()) return;
   std::rotate(it, it + 1, windows_.end());
   queueStackingChanged();
 }
 
 void HeadlessHost::lowerForeign(ForeignId window) {
-  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return !w.ours && w.foreign == window; });
+  auto it =
+      std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return !w.ours && w.foreign == window; });
   if (it == windows_.end()) return;
   std::rotate(windows_.begin(), it, it + 1);
   queueStackingChanged();

@@ -71,11 +71,11 @@ class HeadlessHost : public Host {
   void setWallClockBase(ULONG secondsSinceEpoch) { wallBase_ = secondsSinceEpoch; }
 
   // ---- The user: pointer, buttons, keys
-  void movePointer(POINTL to);          // and report the motion
-  void press(unsigned button);          // 1, 2 or 3, at the pointer
+  void movePointer(POINTL to);  // and report the motion
+  void press(unsigned button);  // 1, 2 or 3, at the pointer
   void release(unsigned button);
   void setButtons(unsigned buttons) { buttons_ = buttons; }  // state only, no event
-  void typeKey(const KeyInput& key);    // to the active surface
+  void typeKey(const KeyInput& key);                         // to the active surface
 
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
@@ -105,7 +105,7 @@ class HeadlessHost : public Host {
     bool listed = false;
     std::string taskbarTitle;
     int presents = 0;
-    Rect lastPresented;  // surface coordinates, as given
+    Rect lastPresented;       // surface coordinates, as given
     SIZEL minimumSize{0, 0};  // as the window manager was told
     SIZEL maximumSize{0, 0};
     int iconWidth = 0;  // of the last icon given, 0 for none

@@ -37,11 +37,33 @@ Atoms::Atoms(Display* display) {
   };
   std::array<Atom, names.size()> atoms{};
   XInternAtoms(display, names.data(), static_cast<int>(names.size()), False, atoms.data());
-  Atom* out[] = {&wmProtocols, &wmDeleteWindow, &wmState, &wmChangeState, &motifWmHints, &utf8String,
-                 &netSupported, &netSupportingWmCheck, &netClientList, &netClientListStacking,
-                 &netActiveWindow, &netWmName, &netWmIconName, &netWmIcon, &netWmPid, &netWmPing,
-                 &netWmState, &netWmStateHidden, &netWmStateSkipTaskbar, &netWmStateSkipPager, &netWmStateAbove, &netWmUserTime,
-                 &netWmWindowType, &netWmWindowTypeNormal, &netWmWindowTypeDesktop, &netWmWindowTypeDialog, &netWmWindowTypeDropdownMenu,
+  Atom* out[] = {&wmProtocols,
+                 &wmDeleteWindow,
+                 &wmState,
+                 &wmChangeState,
+                 &motifWmHints,
+                 &utf8String,
+                 &netSupported,
+                 &netSupportingWmCheck,
+                 &netClientList,
+                 &netClientListStacking,
+                 &netActiveWindow,
+                 &netWmName,
+                 &netWmIconName,
+                 &netWmIcon,
+                 &netWmPid,
+                 &netWmPing,
+                 &netWmState,
+                 &netWmStateHidden,
+                 &netWmStateSkipTaskbar,
+                 &netWmStateSkipPager,
+                 &netWmStateAbove,
+                 &netWmUserTime,
+                 &netWmWindowType,
+                 &netWmWindowTypeNormal,
+                 &netWmWindowTypeDesktop,
+                 &netWmWindowTypeDialog,
+                 &netWmWindowTypeDropdownMenu,
                  &netWmMoveResize};
   static_assert(std::size(out) == names.size());
   for (std::size_t i = 0; i < names.size(); ++i) *out[i] = atoms[i];

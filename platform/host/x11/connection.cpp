@@ -45,8 +45,10 @@ std::unique_ptr<Connection> Connection::Open(std::string* error) {
   std::unique_ptr<Connection> connection(new Connection(display));
   if (!HasArgbLayout(display, connection->visual_, connection->depth_)) {
     if (error) {
-      *error = std::string("The X display \"") + name + "\" does not use a 24-bit TrueColor visual with 8 bits per "
-               "colour in 32-bit pels (depth " + std::to_string(connection->depth_) + "); Glinter cannot draw on it.";
+      *error = std::string("The X display \"") + name +
+               "\" does not use a 24-bit TrueColor visual with 8 bits per "
+               "colour in 32-bit pels (depth " +
+               std::to_string(connection->depth_) + "); Glinter cannot draw on it.";
     }
     return nullptr;
   }

@@ -15,13 +15,9 @@ struct XRect {
   int height = 0;
 };
 
-inline XRect ToX(const Rect& r, int outerHeight) {
-  return {r.x, outerHeight - (r.y + r.cy), r.cx, r.cy};
-}
+inline XRect ToX(const Rect& r, int outerHeight) { return {r.x, outerHeight - (r.y + r.cy), r.cx, r.cy}; }
 
-inline Rect FromX(const XRect& r, int outerHeight) {
-  return {r.x, outerHeight - (r.y + r.height), r.width, r.height};
-}
+inline Rect FromX(const XRect& r, int outerHeight) { return {r.x, outerHeight - (r.y + r.height), r.width, r.height}; }
 
 // A pel position; row 0 of X is the layer's row outerHeight - 1.
 inline POINTL PointFromX(int x, int y, int outerHeight) { return {x, outerHeight - 1 - y}; }

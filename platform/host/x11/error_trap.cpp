@@ -26,9 +26,7 @@ void InstallErrorHandler() {
   (void)installed;
 }
 
-ErrorTrap::ErrorTrap(Display* display) : display_(display) {
-  armed = {display, NextRequest(display), false};
-}
+ErrorTrap::ErrorTrap(Display* display) : display_(display) { armed = {display, NextRequest(display), false}; }
 
 ErrorTrap::~ErrorTrap() { armed = {}; }
 

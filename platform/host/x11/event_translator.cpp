@@ -112,9 +112,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       break;
     }
     case CreateNotify:
-    case CirculateNotify:
-      pushStackingChanged(out);
-      break;
+    case CirculateNotify: pushStackingChanged(out); break;
     case DestroyNotify: {
       const XDestroyWindowEvent& e = xevent.xdestroywindow;
       if (auto lastSeen = watch_.takeDestroyed(e.window)) {
@@ -126,15 +124,14 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (e.event == root) pushStackingChanged(out);
       break;
     }
-    case PropertyNotify:
-      onProperty(xevent.xproperty, out);
-      break;
+    case PropertyNotify: onProperty(xevent.xproperty, out); break;
     case FocusIn:
     case FocusOut: {
       const XFocusChangeEvent& e = xevent.xfocus;
       // Grabs (a menu, a window manager's move) and moves within the window are no change of
       // the active window.
-      if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyInferior || e.detail == NotifyPointer) break;
+      if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyInferior || e.detail == NotifyPointer)
+        break;
       if (Surface* s = surfaces_.findWindow(e.window)) {
         if (xevent.type == FocusIn) {
           setActive(s->id(), out);
@@ -144,9 +141,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       }
       break;
     }
-    case ClientMessage:
-      onClientMessage(xevent.xclient, out);
-      break;
+    case ClientMessage: onClientMessage(xevent.xclient, out); break;
     case ButtonPress:
     case ButtonRelease: {
       const XButtonEvent& e = xevent.xbutton;
@@ -186,8 +181,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -273,7 +267,8 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       const auto active = ReadLongs(connection_.display(), e.window, atoms_.netActiveWindow, XA_WINDOW);
       // Only as news of activation: window managers pass through "none" on the way from one
       // window to the next, and focus events tell when we lose it.
-      if (Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr) setActive(s->id(), out);
+      if (Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr)
+        setActive(s->id(), out);
     } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
       wm_.refresh();
     }

@@ -16,18 +16,33 @@ USHORT VirtualKey(KeySym symbol, unsigned state) {
     case XK_Escape: return VK_ESC;
     case XK_space: return VK_SPACE;
     case XK_BackSpace: return VK_BACKSPACE;
-    case XK_Delete: case XK_KP_Delete: return VK_DELETE;
-    case XK_Left: case XK_KP_Left: return VK_LEFT;
-    case XK_Right: case XK_KP_Right: return VK_RIGHT;
-    case XK_Up: case XK_KP_Up: return VK_UP;
-    case XK_Down: case XK_KP_Down: return VK_DOWN;
-    case XK_Home: case XK_KP_Home: return VK_HOME;
-    case XK_End: case XK_KP_End: return VK_END;
-    case XK_Page_Up: case XK_KP_Page_Up: return VK_PAGEUP;
-    case XK_Page_Down: case XK_KP_Page_Down: return VK_PAGEDOWN;
-    case XK_Shift_L: case XK_Shift_R: return VK_SHIFT;
-    case XK_Control_L: case XK_Control_R: return VK_CTRL;
-    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: case XK_ISO_Level3_Shift: return VK_ALT;
+    case XK_Delete:
+    case XK_KP_Delete: return VK_DELETE;
+    case XK_Left:
+    case XK_KP_Left: return VK_LEFT;
+    case XK_Right:
+    case XK_KP_Right: return VK_RIGHT;
+    case XK_Up:
+    case XK_KP_Up: return VK_UP;
+    case XK_Down:
+    case XK_KP_Down: return VK_DOWN;
+    case XK_Home:
+    case XK_KP_Home: return VK_HOME;
+    case XK_End:
+    case XK_KP_End: return VK_END;
+    case XK_Page_Up:
+    case XK_KP_Page_Up: return VK_PAGEUP;
+    case XK_Page_Down:
+    case XK_KP_Page_Down: return VK_PAGEDOWN;
+    case XK_Shift_L:
+    case XK_Shift_R: return VK_SHIFT;
+    case XK_Control_L:
+    case XK_Control_R: return VK_CTRL;
+    case XK_Alt_L:
+    case XK_Alt_R:
+    case XK_Meta_L:
+    case XK_Meta_R:
+    case XK_ISO_Level3_Shift: return VK_ALT;
     default: break;
   }
   if (symbol >= XK_F1 && symbol <= XK_F10) return static_cast<USHORT>(VK_F1 + (symbol - XK_F1));

@@ -26,8 +26,8 @@ PixelImage::PixelImage(const Connection& connection, int width, int height, bool
 }
 
 bool PixelImage::attachShared(const Connection& connection, int width, int height) {
-  image_ = XShmCreateImage(display_, connection.visual(), connection.depth(), ZPixmap, nullptr, &segment_, width,
-                           height);
+  image_ =
+      XShmCreateImage(display_, connection.visual(), connection.depth(), ZPixmap, nullptr, &segment_, width, height);
   if (!image_) return false;
   segment_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * height, IPC_CREAT | 0600);
   if (segment_.shmid >= 0) {

@@ -35,12 +35,15 @@ bool ReadScreen(const Connection& connection, const Rect& screenRect, const Pixe
   const bool direct = image->bits_per_pixel == 32 && image->byte_order == kNativeByteOrder;
   for (int y = 0; y < part.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out.data) +
-                                                 static_cast<std::ptrdiff_t>(part.y + y) * out.stride) + part.x;
+                                                 static_cast<std::ptrdiff_t>(part.y + y) * out.stride) +
+                part.x;
     if (direct) {
-      const auto* source = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+      const auto* source =
+          reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
       for (int x = 0; x < part.width; ++x) row[x] = source[x] | 0xFF000000u;
     } else {
-      for (int x = 0; x < part.width; ++x) row[x] = static_cast<std::uint32_t>(XGetPixel(image.get(), x, y)) | 0xFF000000u;
+      for (int x = 0; x < part.width; ++x)
+        row[x] = static_cast<std::uint32_t>(XGetPixel(image.get(), x, y)) | 0xFF000000u;
     }
   }
   return true;

@@ -34,7 +34,8 @@ std::vector<StackEntry> FromQueryTree(const Connection& connection, const std::u
   const int screenHeight = connection.screenSize().cy;
   std::unordered_map<Window, SurfaceId> byTopLevel;
   for (const auto& [window, surface] : ours) {
-    if (Window topLevel = TopLevelOf(display, connection.root(), window); topLevel != None) byTopLevel[topLevel] = surface;
+    if (Window topLevel = TopLevelOf(display, connection.root(), window); topLevel != None)
+      byTopLevel[topLevel] = surface;
   }
   std::unordered_map<Window, Window> clientByTopLevel;
   for (unsigned long client : clients) {

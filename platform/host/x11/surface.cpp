@@ -31,8 +31,8 @@ Window CreateXWindow(const Connection& connection, const XRect& r) {
   attributes.border_pixel = 0;
   attributes.colormap = DefaultColormap(connection.display(), connection.screen());
   attributes.event_mask = kEventMask;
-  return XCreateWindow(connection.display(), connection.root(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height),
-                       0, connection.depth(), InputOutput, connection.visual(),
+  return XCreateWindow(connection.display(), connection.root(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height), 0,
+                       connection.depth(), InputOutput, connection.visual(),
                        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
@@ -152,8 +152,8 @@ void Surface::takeRect(const Rect& screenRect) {
   if (AtLeastOne(screenRect.cx) != image_->width() || AtLeastOne(screenRect.cy) != image_->height()) {
     image_.reset();  // the old segment goes before the new one is made
     presented_ = false;
-    image_ = std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
-                                          sharedMemory_);
+    image_ =
+        std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy), sharedMemory_);
   }
   rect_ = screenRect;
 }

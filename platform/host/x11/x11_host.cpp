@@ -53,8 +53,8 @@ class X11Host final : public Host {
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
     stacking_.reset();
-    return surfaces_.add(std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect,
-                                                   options_.sharedMemory));
+    return surfaces_.add(
+        std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect, options_.sharedMemory));
   }
 
   void destroySurface(SurfaceId surface) override {
@@ -207,7 +207,8 @@ class X11Host final : public Host {
     if (!stacking_) {
       stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
       for (StackEntry& entry : *stacking_) {
-        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway()) entry.visible = false;
+        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway())
+          entry.visible = false;
       }
       watch_.noteRects(*stacking_);
     }
@@ -317,12 +318,9 @@ class X11Host final : public Host {
       case CreateNotify:
       case DestroyNotify:
       case ReparentNotify:
-      case CirculateNotify:
-        return true;
-      case PropertyNotify:
-        return xevent.xproperty.window == connection_->root();
-      default:
-        return false;
+      case CirculateNotify: return true;
+      case PropertyNotify: return xevent.xproperty.window == connection_->root();
+      default: return false;
     }
   }
 

@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     attributes.background_pixel = kMagenta;
     // Some are override-redirect (menus, tooltips, notifications), the rest are managed.
     attributes.override_redirect = (i % 4 == 0) ? True : False;
-    const Window w = XCreateWindow(display, root, x, y, width, height, 0, CopyFromParent, InputOutput,
-                                   CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    const Window w = XCreateWindow(display, root, x, y, width, height, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWBackPixel | CWOverrideRedirect, &attributes);
     XStoreName(display, w, "storm");
     XSizeHints hints{};
     hints.flags = USPosition | PPosition;
