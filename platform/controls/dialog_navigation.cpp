@@ -35,9 +35,10 @@ std::optional<std::size_t> NextTabStop(const std::vector<NavItem>& items, std::o
                                        bool backward) {
   const std::size_t n = items.size();
   if (n == 0) return std::nullopt;
-  // A radio group is one stop: Tab leaves it from any of its buttons.
-  const std::optional<std::size_t> ownRadioGroup =
-      from && items[*from].kind == ControlKind::RadioButton ? std::optional(GroupBegin(items, *from)) : std::nullopt;
+  // A radio group is one stop: Tab leaves it from any of its buttons. The group is known by where it
+  // begins; n stands for none.
+  const std::size_t ownRadioGroup =
+      from && items[*from].kind == ControlKind::RadioButton ? GroupBegin(items, *from) : n;
   for (std::size_t k = from ? 1 : 0; k <= n; ++k) {
     std::size_t i;
     if (!from)
@@ -45,7 +46,7 @@ std::optional<std::size_t> NextTabStop(const std::vector<NavItem>& items, std::o
     else
       i = backward ? (*from + n - (k % n)) % n : (*from + k) % n;
     if (!(items[i].style & WS_TABSTOP) || !Focusable(items[i])) continue;
-    if (ownRadioGroup && items[i].kind == ControlKind::RadioButton && GroupBegin(items, i) == *ownRadioGroup) continue;
+    if (items[i].kind == ControlKind::RadioButton && GroupBegin(items, i) == ownRadioGroup) continue;
     return EntryOfGroup(items, i);
   }
   return std::nullopt;

@@ -48,14 +48,23 @@ bool OldEnough(const struct stat& status) {
   return now.tv_sec - status.st_mtim.tv_sec > kStaleTemporaryAge.count();
 }
 
+// ".profile." for the file profile. Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about
+// a string literal added in front of a std::string.
+std::string HiddenPrefix(const std::filesystem::path& file) {
+  std::string prefix = ".";
+  prefix += file.filename().string();
+  prefix += '.';
+  return prefix;
+}
+
 }  // namespace
 
 std::string TemporaryPattern(const std::filesystem::path& file) {
-  return (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  return (file.parent_path() / (HiddenPrefix(file) + "XXXXXX")).string();
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& file) {
-  const std::string prefix = "." + file.filename().string() + ".";
+  const std::string prefix = HiddenPrefix(file);
   UniqueFd folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.Valid()) return;
   FolderListing listing(folder.Get());
