@@ -169,20 +169,6 @@ class X11Host final : public Host {
     return false;
   }
 
-  bool readScreenOnce(const Rect& screenRect, const PixelBuffer& out) {
-    if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
-    // Under a compositing manager the screen is drawn by another client, some time after a
-    // window went: while our hidden window still shows there, wait a little for the screen
-    // behind it. One that never draws it (a compositor that ignores shapes) reads as nothing.
-    for (int tries = 0; showsHiddenSurface(screenRect, out); ++tries) {
-      if (tries == kStaleReadTries) return false;
-      XSync(display_, False);
-      std::this_thread::sleep_for(std::chrono::milliseconds(kStaleReadPauseMs));
-      if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
-    }
-    return true;
-  }
-
   // The pointer and the buttons are read from the server at most once between two visits of the
   // program to its event queue: the program asks for them several times while it handles one
   // message, and every answer from the server is a round trip, which is most of what an idle
@@ -322,6 +308,21 @@ class X11Host final : public Host {
       case PropertyNotify: return xevent.xproperty.window == connection_->root();
       default: return false;
     }
+  }
+
+  // One read of the place, waiting a little while it still shows our own hidden window.
+  bool readScreenOnce(const Rect& screenRect, const PixelBuffer& out) {
+    if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    // Under a compositing manager the screen is drawn by another client, some time after a
+    // window went: while our hidden window still shows there, wait a little for the screen
+    // behind it. One that never draws it (a compositor that ignores shapes) reads as nothing.
+    for (int tries = 0; showsHiddenSurface(screenRect, out); ++tries) {
+      if (tries == kStaleReadTries) return false;
+      XSync(display_, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(kStaleReadPauseMs));
+      if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    }
+    return true;
   }
 
   static constexpr int kStaleReadTries = 10;
