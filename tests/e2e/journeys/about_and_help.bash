@@ -1,31 +1,12 @@
 # Journeys of the About box and the command-line help box (sourced by tests/e2e/run).
 
-# The X window of our dialog titled $1, shown on the screen.
-find_dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-
-# DX DY DW DH: a window's place on the screen (X coordinates) and size.
-read_window() {
-  local info
-  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-  DX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  DY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  DW=$(awk '/Width:/ {print $NF}' <<<"$info")
-  DH=$(awk '/Height:/ {print $NF}' <<<"$info")
-  [ -n "$DX" ] && [ -n "$DY" ] && [ -n "$DW" ] && [ -n "$DH" ]
-}
-
-# How many pels of the last screenshot within x y w h have the colour RRGGBB.
-count_colour() {
-  convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage txt:- 2>/dev/null | grep -c -i "#$5"
-}
-
 # "?" shows the help box before anything else; after Enter the program ends with status 1 and
 # has written no profile.
 help_box_then_exit_status_one() {
   "$GLINTER" -? >>"$WORK/glinter.log" 2>&1 &
   GLINTER_PID=$!
   local box
-  wait_until eval 'box=$(find_dialog "Glinter - Command line arguments"); [ -n "$box" ]' || {
+  wait_until eval 'box=$(window_titled "Glinter - Command line arguments"); [ -n "$box" ]' || {
     note "the help box did not show"
     return 1
   }
@@ -49,7 +30,7 @@ about_from_system_menu() {
   sleep 0.5
   xdotool key a
   local about
-  wait_until eval 'about=$(find_dialog "About Glinter"); [ -n "$about" ]' || { note "the About box did not show"; return 1; }
+  wait_until eval 'about=$(window_titled "About Glinter"); [ -n "$about" ]' || { note "the About box did not show"; return 1; }
   read_frame && read_window "$about" || return 1
   # Clear of the eyes: above or below the frame's client (X's y grows downwards).
   local eyesTop=$((FY + BORDER + TITLE)) eyesBottom=$((FY + FH - BORDER))
@@ -59,7 +40,7 @@ about_from_system_menu() {
   wait_until eval 'shoot && [ "$(count_colour "$DX" "$DY" "$DW" "$DH" 0000FF)" -gt 100 ]' ||
     { note "the About box shows no picture"; return 1; }
   xdotool key Return
-  wait_until eval '[ -z "$(find_dialog "About Glinter")" ]' || { note "Enter did not close the About box"; return 1; }
+  wait_until eval '[ -z "$(window_titled "About Glinter")" ]' || { note "Enter did not close the About box"; return 1; }
   glinter_alive || { note "closing the About box ended the program"; return 1; }
   look_at 5 470 || return 1
 }

@@ -38,9 +38,7 @@ upper_eyeballs_are() {
 # The number of red pels in the eyes window.
 red_pels() {
   read_frame && shoot || return 1
-  local w=$((FW - 2 * BORDER)) h=$((FH - 2 * BORDER - TITLE))
-  convert "$WORK/shot.png" -crop "${w}x${h}+$((FX + BORDER))+$((FY + BORDER + TITLE))" +repage txt:- 2>/dev/null |
-    grep -c '#FF0000'
+  count_colour $((FX + BORDER)) $((FY + BORDER + TITLE)) $((FW - 2 * BORDER)) $((FH - 2 * BORDER - TITLE)) FF0000
 }
 
 # ---- the dialogs on the screen
@@ -57,17 +55,11 @@ choose_from_system_menu() {
 
 # DLG_WIN, DX DY DW DH: the dialog with this title, once it shows.
 find_dialog() {
-  DLG_WIN=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$DLG_WIN" ] || return 1
-  local info
-  info=$(xwininfo -id "$DLG_WIN" 2>/dev/null) || return 1
-  DX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  DY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  DW=$(awk '/Width:/ {print $NF}' <<<"$info")
-  DH=$(awk '/Height:/ {print $NF}' <<<"$info")
+  DLG_WIN=$(window_titled "$1")
+  [ -n "$DLG_WIN" ] && read_window "$DLG_WIN"
 }
 
-dialog_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+dialog_gone() { [ -z "$(window_titled "$1")" ]; }
 
 open_dialog() {
   local key=$1 title=$2
@@ -89,8 +81,7 @@ click_control() {
 white_pels_in_control() {
   local x=$1 y=$2 cx=$3 cy=$4
   shoot || return 1
-  convert "$WORK/shot.png" -crop "$((2 * cx))x$((2 * cy))+$((DX + 2 + 2 * x))+$((DY + DH - 2 - 2 * (y + cy)))" \
-    +repage txt:- 2>/dev/null | grep -c '#FFFFFF'
+  count_colour $((DX + 2 + 2 * x)) $((DY + DH - 2 - 2 * (y + cy))) $((2 * cx)) $((2 * cy)) FFFFFF
 }
 
 # ---- journeys

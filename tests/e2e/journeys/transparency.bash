@@ -44,22 +44,7 @@ start_hidden() {
   wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
   xdotool mousemove 498 91 click 1
   xdotool mousemove 2 90
-  FX=460 FY=30 FW=140 FH=100
   wait_until hidden_eyes_look_at 2 90 || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
-}
-
-# eyes_look_at for the hidden eyes, which stand where the first frame's client was.
-hidden_eyes_look_at() {
-  local eye samples colours
-  shoot || return 1
-  EYES_SEEN=
-  for eye in 0 1; do
-    samples=$(eye_samples "$eye" "$1" "$2") || return 1
-    # shellcheck disable=SC2086
-    read -r -a colours <<<"$(pels $samples)"
-    EYES_SEEN+="eye $eye: ${colours[*]}; "
-    [ "${colours[0]}" = "$BLACK" ] && [ "${colours[1]}" = "$DARKBLUE" ] && [ "${colours[2]}" = "$WHITE" ] || return 1
-  done
 }
 
 # The margins of the eyes show the given colour (the desktop's when none is given).

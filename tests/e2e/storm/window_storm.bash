@@ -17,21 +17,6 @@ glinter_memory() {
   awk '/^VmRSS:/ { rss = $2 } /^VmHWM:/ { peak = $2 } END { print rss, peak }' "/proc/$GLINTER_PID/status"
 }
 
-# The hidden eyes stay where the frame's client was: the frame's first place, 460 30 140 x 100.
-hidden_eyes_look_at() {
-  FX=460 FY=30 FW=140 FH=100
-  shoot || return 1
-  local eye samples colours
-  EYES_SEEN=
-  for eye in 0 1; do
-    samples=$(eye_samples "$eye" "$1" "$2") || return 1
-    # shellcheck disable=SC2086
-    read -r -a colours <<<"$(pels $samples)"
-    EYES_SEEN+="eye $eye at ($samples): ${colours[*]}; "
-    [ "${colours[0]}" = "$BLACK" ] && [ "${colours[1]}" = "$DARKBLUE" ] && [ "${colours[2]}" = "$WHITE" ] || return 1
-  done
-}
-
 hidden_look_at() {
   xdotool mousemove "$1" "$2"
   wait_until hidden_eyes_look_at "$1" "$2" || {
