@@ -95,6 +95,8 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(window)) {
         s->mapped = map;
+        // The state may have been set before the map was reported.
+        if (map) s->refuseAttention();
         if (map && !s->wantVisible()) {
           // The window manager brought back a hidden window that it had iconified for us: the
           // user picked its task-bar entry.
@@ -276,6 +278,7 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
   }
   Surface* s = surfaces_.findWindow(e.window);
   if (!s || (e.atom != atoms_.wmState && e.atom != atoms_.netWmState)) return;
+  if (e.atom == atoms_.netWmState) s->refuseAttention();
   if (!s->wantVisible()) {
     // A hidden window is iconified only to keep its task-bar entry; that is no news.
     if (iconifiedByWindowManager(e.window)) s->iconicWhileHidden = true;

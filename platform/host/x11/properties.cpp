@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 
 #include <memory>
+#include <string>
 
 namespace platform::host::x11 {
 namespace {
@@ -28,6 +29,22 @@ std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window win
   if (actualType == None || actualFormat != 32) return std::nullopt;
   const auto* items = reinterpret_cast<const unsigned long*>(data.get());
   return std::vector<unsigned long>(items, items + count);
+}
+
+std::string ReadUtf8(Display* display, Window window, Atom property, Atom utf8String) {
+  Atom actualType = None;
+  int actualFormat = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* raw = nullptr;
+  // Names are short; a longer one is cut, not read in pieces.
+  if (XGetWindowProperty(display, window, property, 0, 256, False, utf8String, &actualType, &actualFormat, &count,
+                         &remaining, &raw) != Success) {
+    return {};
+  }
+  std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
+  if (actualType != utf8String || actualFormat != 8) return {};
+  return std::string(reinterpret_cast<const char*>(data.get()), count);
 }
 
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items) {

@@ -228,7 +228,34 @@ void Surface::setVisible(bool visible) {
 }
 
 void Surface::raise() {
-  XRaiseWindow(display_, window_.get());
+  // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
+  // server itself.
+  const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
+  constexpr long kFromPager = 2;
+  if (way == WindowManager::Raise::AsPager) {
+    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netRestackWindow,
+               {kFromPager, static_cast<long>(None), Above, 0, 0});
+  } else if (way == WindowManager::Raise::ThroughLayer && !keepAbove_) {
+    for (long add : {1L, 0L}) {
+      SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+                 {add, static_cast<long>(atoms_.netWmStateAbove), 0, kFromPager, 0});
+    }
+  } else {
+    XRaiseWindow(display_, window_.get());
+  }
+  XFlush(display_);
+}
+
+void Surface::refuseAttention() {
+  // A window that never takes the keyboard would ask for attention for ever: being given the
+  // focus is what ends that state. Window managers set it on such a window when they show or
+  // raise it over the active one.
+  if (takesFocus_ || !managed()) return;
+  const auto state = ReadLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM);
+  if (!state || std::find(state->begin(), state->end(), atoms_.netWmStateDemandsAttention) == state->end()) return;
+  constexpr long kFromPager = 2;
+  SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+             {0, static_cast<long>(atoms_.netWmStateDemandsAttention), 0, kFromPager, 0});
   XFlush(display_);
 }
 
@@ -252,8 +279,10 @@ void Surface::lower() {
 void Surface::activate() {
   if (!takesFocus_) {
     // A window that takes no focus is only brought to the front.
-    XRaiseWindow(display_, window_.get());
-  } else if (wm_.supports(atoms_.netActiveWindow)) {
+    raise();
+    return;
+  }
+  if (wm_.supports(atoms_.netActiveWindow)) {
     SendToRoot(display_, connection_.root(), window_.get(), atoms_.netActiveWindow, {1, CurrentTime, 0, 0, 0});
   } else if (mapped) {
     XRaiseWindow(display_, window_.get());

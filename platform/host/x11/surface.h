@@ -44,7 +44,11 @@ class Surface {
   // Moves and sizes the window; a new size gives new pixels (the old ones are gone).
   void setRect(const Rect& screenRect);
   void setVisible(bool visible);
+  // To the top of the stacking order, in the way the window manager honours for a window that
+  // is not the active one; it leaves the keyboard where it is.
   void raise();
+  // Asks the window manager to drop an attention state it set on a window that takes no focus.
+  void refuseAttention();
   void lower();
   void activate();
   void setMinimized(bool minimized);

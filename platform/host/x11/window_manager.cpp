@@ -17,6 +17,7 @@ WindowManager::WindowManager(Display* display, Window root, const Atoms& atoms)
 void WindowManager::refresh() {
   present_ = false;
   supported_.clear();
+  raise_ = Raise::ByRequest;
   // The check window must exist and point to itself, or the announcement is stale (left behind
   // by a window manager that has gone).
   const auto check = ReadLongs(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
@@ -25,6 +26,14 @@ void WindowManager::refresh() {
   if (!self || self->empty() || (*self)[0] != (*check)[0]) return;
   present_ = true;
   if (auto supported = ReadLongs(display_, root_, atoms_.netSupported, XA_ATOM)) supported_ = std::move(*supported);
+  // Fluxbox announces the restack but acts on it only relative to a sibling, and then puts the
+  // window below that one; a change of layer raises the window there.
+  if (ReadUtf8(display_, (*check)[0], atoms_.netWmName, atoms_.utf8String) == "Fluxbox" &&
+      supports(atoms_.netWmStateAbove)) {
+    raise_ = Raise::ThroughLayer;
+  } else if (supports(atoms_.netRestackWindow)) {
+    raise_ = Raise::AsPager;
+  }
 }
 
 bool WindowManager::supports(Atom hint) const {

@@ -3,6 +3,7 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/host/x11/atoms.h"
@@ -20,12 +21,24 @@ class WindowManager {
   bool present() const { return present_; }
   bool supports(Atom hint) const;
 
+  // How a window it manages is brought to the top without being given the keyboard. Window
+  // managers refuse or half-honour a raise an application asks for while another application is
+  // active (some keep the window under the active one and mark it as asking for attention), but
+  // carry out one a pager asks for; each has its own way that works.
+  enum class Raise {
+    AsPager,       // _NET_RESTACK_WINDOW from a pager, on top of the window's layer
+    ByRequest,     // a plain restack request (XRaiseWindow), for one that offers no restack
+    ThroughLayer,  // into the layer above and back, which leaves the window on top of its own
+  };
+  Raise raiseWay() const { return raise_; }
+
  private:
   Display* display_;
   Window root_;
   const Atoms& atoms_;
   bool present_ = false;
   std::vector<unsigned long> supported_;
+  Raise raise_ = Raise::ByRequest;
 };
 
 }  // namespace platform::host::x11
