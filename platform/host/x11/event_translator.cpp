@@ -95,8 +95,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(window)) {
         s->mapped = map;
-        // The state may have been set before the map was reported.
-        if (map) s->refuseAttention();
+        if (map) s->tookIn();
         if (map && !s->wantVisible()) {
           // The window manager brought back a hidden window that it had iconified for us: the
           // user picked its task-bar entry.

@@ -131,10 +131,13 @@ void Surface::revealIfShown() {
 }
 
 void Surface::setShape(bool empty) {
-  // Neither drawn nor in the way of the pointer: clicks go to the windows behind.
+  // Neither drawn nor in the way of the pointer: clicks go to the windows behind. The shape is
+  // one pel outside the window rather than no rectangle at all: some compositing window managers
+  // (Mutter) take a shape of no rectangles for no shape, and go on drawing the whole window.
+  XRectangle outside{-1, -1, 1, 1};
   for (int kind : {ShapeBounding, ShapeInput}) {
     if (empty) {
-      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, &outside, 1, ShapeSet, Unsorted);
     } else {
       XShapeCombineMask(display_, window_.get(), kind, 0, 0, None, ShapeSet);
     }
@@ -229,7 +232,9 @@ void Surface::setVisible(bool visible) {
 
 void Surface::raise() {
   // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
-  // server itself.
+  // server itself. A window manager that then takes it in while another window is active may put
+  // it below that one, so the raise is asked for again once it has (tookIn).
+  raiseWhenTakenIn_ = !managed() && !popup_ && wm_.present();
   const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
   constexpr long kFromPager = 2;
   if (way == WindowManager::Raise::AsPager) {
@@ -246,6 +251,11 @@ void Surface::raise() {
   XFlush(display_);
 }
 
+void Surface::tookIn() {
+  refuseAttention();
+  if (raiseWhenTakenIn_) raise();
+}
+
 void Surface::refuseAttention() {
   // A window that never takes the keyboard would ask for attention for ever: being given the
   // focus is what ends that state. Window managers set it on such a window when they show or
@@ -260,6 +270,7 @@ void Surface::refuseAttention() {
 }
 
 void Surface::lower() {
+  raiseWhenTakenIn_ = false;
   // A window manager keeps the desktop's own window in a layer below all others and lowers us to
   // the bottom of our layer: just above it. (Restacking relative to the desktop window would
   // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without

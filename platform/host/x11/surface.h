@@ -49,6 +49,9 @@ class Surface {
   void raise();
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
+  // The window manager has mapped the window: what it may have undone of the program's wishes
+  // while taking the window in is asked for again.
+  void tookIn();
   void lower();
   void activate();
   void setMinimized(bool minimized);
@@ -126,6 +129,7 @@ class Surface {
   bool popup_ = false;
   bool shapedAway_ = false;
   bool presented_ = false;
+  bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
 };
 
 }  // namespace platform::host::x11
