@@ -85,13 +85,23 @@ start_wm() {
     openbox) setsid openbox --sm-disable >"$log" 2>&1 & ;;
     xfwm4) setsid xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
     icewm) setsid icewm >"$log" 2>&1 & ;;
-    fluxbox) setsid fluxbox -no-slit -no-toolbar >"$log" 2>&1 & ;;
+    fluxbox)
+      # No tool bar, and no wallpaper: its setter says in a window of its own that it found no
+      # program to set one with.
+      mkdir -p "$HOME/.fluxbox"
+      printf 'session.screen0.toolbar.visible: false\nsession.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" \
+        >"$HOME/.fluxbox/init"
+      echo 'background: none' >"$HOME/.fluxbox/overlay"
+      setsid fluxbox >"$log" 2>&1 &
+      ;;
     # A session bus of its own; software compositing with XRender, as Xvfb has no GL.
     kwin) KWIN_COMPOSE=X setsid dbus-run-session -- kwin_x11 >"$log" 2>&1 & ;;
     mutter) setsid dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
     i3)
       # Floating, as i3 users float a window of its kind; no bar, which would need a status program.
       cat >"$work/i3.config" <<'I3'
+# i3 config file (v4)
+font pango:DejaVu Sans 8
 for_window [class="Glinter"] floating enable
 I3
       setsid i3 -c "$work/i3.config" >"$log" 2>&1 &
@@ -108,6 +118,35 @@ I3
     cat "$log" >&2
     return 1
   fi
+  # A compositing one announces itself before it draws anything: the screen is ready once a
+  # window shows on it.
+  if ! screen_shows_a_window "$work"; then
+    echo "desktop: $wm shows no window:" >&2
+    cat "$log" >&2
+    return 1
+  fi
+}
+
+# Opens a window in a solid colour and waits until the screen shows it, then closes it.
+screen_shows_a_window() {
+  local work=$1 probe id info x y w h shown=1
+  xmessage -geometry 64x64+0+0 -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
+    >/dev/null 2>&1 &
+  probe=$!
+  probe_shown() {
+    id=$(xdotool search --onlyvisible --classname '^desktop-probe$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) || return 1
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/Height:/ {print $NF}' <<<"$info")
+    import -window root "$work/probe.png" 2>/dev/null || return 1
+    [ "$(identify -format "%[hex:p{$((x + w / 2)),$((y + h / 2))}]" "$work/probe.png" 2>/dev/null)" = 00FF00 ]
+  }
+  wait_until -t 30 probe_shown && shown=0
+  stop_pid "$probe"
+  wait_until eval '[ -z "$(xdotool search --classname "^desktop-probe$" 2>/dev/null)" ]'
+  return $shown
 }
 
 # Ends the window manager and whatever it started.
