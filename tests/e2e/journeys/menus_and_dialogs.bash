@@ -1,42 +1,7 @@
 # Journeys of the system menu's pull-down and of the dialogs as the window manager sees them.
 # Sourced by tests/e2e/run, whose helpers they use.
 
-# The system-menu button, at the left of the title bar (X coordinates).
-sysmenu_button() { echo "$((FX + BORDER + 8)) $((FY + BORDER + TITLE / 2))"; }
-
-# Our visible windows other than the frame: "id id ...".
-other_glinter_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
-    [ "$w" = "$GLINTER_WIN" ] || printf '%s ' "$w"
-  done
-}
-
-# MENU_WIN: the open pull-down, a visible window of ours that the window manager leaves alone.
-find_menu() {
-  local w
-  MENU_WIN=
-  for w in $(other_glinter_windows); do
-    if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-      MENU_WIN=$w
-      return 0
-    fi
-  done
-  return 1
-}
-
 menu_closed() { ! xwininfo -id "$MENU_WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-in_client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$1")"; }
-
-# Opens the system menu with a click on its button; MENU_WIN is the pull-down.
-open_system_menu() {
-  read_frame || return 1
-  # shellcheck disable=SC2046
-  xdotool mousemove $(sysmenu_button) click 1
-  wait_until find_menu || { note "no pull-down showed after a click on the system-menu button"; return 1; }
-  ! in_client_list "$MENU_WIN" || { note "the pull-down is in _NET_CLIENT_LIST"; return 1; }
-}
 
 # A press anywhere else (the desktop, another application's window, our own frame) closes the open
 # system menu, and so does Escape; none of them chooses anything, and the menu is never a window-manager client.
