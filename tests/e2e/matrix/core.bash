@@ -42,17 +42,31 @@ find_hidden_eyes() {
   return 1
 }
 
+# A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
+wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
+
+# The frame, shown or not: the program's window titled "Glinter".
+find_any_frame() {
+  local id
+  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
+  done
+  return 1
+}
+
 # Starts the program with -h and the given switches: the eyes alone show, where the client of the
-# frame in its first place would be, and the frame, the task bar's one entry, stays off the
-# screen; GLINTER_WIN is the frame, EYES_WIN the eyes.
+# frame in its first place would be, and the frame stays off the screen, the task bar's one entry
+# where the window manager can keep one; GLINTER_WIN is the frame, EYES_WIN the eyes.
 start_with_h() {
   xdotool mousemove 2 90
   start_glinter -h "$@" || return 1
   wait_until eval 'find_hidden_eyes && hidden_eyes_look_at 2 90' || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
+  find_any_frame || { note "no frame"; return 1; }
   local entries
   entries=$(taskbar_entries)
-  [ -n "$entries" ] && [ "$(wc -l <<<"$entries")" -eq 1 ] || { note "task-bar entries: ${entries//$'\n'/ }"; return 1; }
-  GLINTER_WIN=$(printf '%d' "$entries")
+  if wm_iconifies; then
+    [ "$entries" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries: ${entries//$'\n'/ }"; return 1; }
+  fi
   wait_until frame_off_screen || { note "the frame shows: $(frame_state)"; return 1; }
   # Hidden at start-up means hidden for good, whatever the window manager does once it has taken
   # the windows in.
@@ -85,10 +99,15 @@ hide_and_show_through_the_task_bar() {
   [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries with the frame back: $(taskbar_entries | tr '\n' ' ')"; return 1; }
 }
 
-# -h: the program starts with its frame hidden, and a pick from the task bar shows it.
+# -h: the program starts with its frame hidden, and a pick from the task bar shows it (where there
+# is none, a click on the eyes).
 h_starts_hidden() {
   start_with_h || return 1
-  wmctrl -i -a "$GLINTER_WIN"
+  if wm_iconifies; then
+    wmctrl -i -a "$GLINTER_WIN"
+  else
+    xdotool mousemove "$EYE_X" "$EYE_Y" click 1
+  fi
   wait_until eval '! frame_off_screen && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
   look_at 5 90 || return 1
 }
@@ -118,19 +137,35 @@ h_x_shows_what_lies_behind() {
 cannot_carry() {
   case "$DESKTOP_WM:$1" in
     i3:minimize_and_restore) echo "i3 has no minimized state" ;;
+    i3:hide_and_show_through_the_task_bar) echo "i3 has no task bar that lists windows, nor an iconic state to keep a hidden frame in" ;;
   esac
 }
 
-# Runs a journey, or says why it is skipped under this window manager.
+# A fault of the program that a journey still meets under a window manager, with the issue that
+# tracks it; nothing when there is none.
+known_failure() {
+  case "$DESKTOP_WM:$1" in
+  esac
+}
+
+# Runs a journey, or says why it is skipped under this window manager. A journey that fails for a
+# known fault says so and which, and does not fail the run.
+KNOWN=0
 matrix_journey() {
-  local reason
+  local reason known failed=$FAILED
   reason=$(cannot_carry "$1")
   if [ -n "$reason" ]; then
     echo "SKIP: $1 (under $DESKTOP_WM: $reason)"
     SKIPPED=$((SKIPPED + 1))
     return
   fi
+  known=$(known_failure "$1")
   journey "$1"
+  if [ -n "$known" ] && [ "$FAILED" -gt "$failed" ]; then
+    echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: $known)"
+    FAILED=$failed
+    KNOWN=$((KNOWN + 1))
+  fi
 }
 
 echo "window manager: $DESKTOP_WM"
