@@ -34,7 +34,7 @@ std::unique_ptr<Connection> Connection::Open(std::string* error) {
   const char* name = std::getenv("DISPLAY");
   if (!name || !*name) {
     if (error) {
-      *error = std::string("No X display: DISPLAY is not set; ") + WinQueryProgramIdentity().pszName +
+      *error = std::string("No X display: DISPLAY is not set. ") + WinQueryProgramIdentity().pszName +
                " needs an X11 desktop (or Xwayland).";
     }
     return nullptr;
