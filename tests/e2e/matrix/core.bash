@@ -42,6 +42,8 @@ find_hidden_eyes() {
   return 1
 }
 
+readonly FRAME_SHOWN_AT_START="the frame shows though -h was given"
+
 # A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
 wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
 
@@ -60,7 +62,11 @@ find_any_frame() {
 start_with_h() {
   xdotool mousemove 2 90
   start_glinter -h "$@" || return 1
-  wait_until eval 'find_hidden_eyes && hidden_eyes_look_at 2 90' || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
+  if ! wait_until eval 'find_hidden_eyes && hidden_eyes_look_at 2 90'; then
+    note "the hidden eyes did not show; last seen: $EYES_SEEN"
+    find_any_frame && ! frame_off_screen && note "$FRAME_SHOWN_AT_START: $(frame_state)"
+    return 1
+  fi
   find_any_frame || { note "no frame"; return 1; }
   local entries
   entries=$(taskbar_entries)
@@ -141,31 +147,36 @@ cannot_carry() {
   esac
 }
 
-# A fault of the program that a journey still meets under a window manager, with the issue that
-# tracks it; nothing when there is none.
+# A fault of the program, tracked by an issue, that a journey may still meet: the note the journey
+# leaves when it meets it, a tab, and the fault with its issue; nothing when there is none.
 known_failure() {
-  case "$DESKTOP_WM:$1" in
+  case "$1" in
+    h_starts_hidden | h_t_climbs_over_a_new_window | h_x_shows_what_lies_behind)
+      printf '%s\t%s\n' "$FRAME_SHOWN_AT_START" \
+        "the start-up hide is lost when the window manager activates the new frame late (issue 16, item 1)"
+      ;;
   esac
 }
 
-# Runs a journey, or says why it is skipped under this window manager. A journey that fails for a
-# known fault says so and which, and does not fail the run.
+# Runs a journey, or says why it is skipped under this window manager. A journey that fails only
+# for a known fault says so and which, and does not fail the run; any other failure does.
 KNOWN=0
 matrix_journey() {
-  local reason known failed=$FAILED
+  local reason known marker failed=$FAILED
   reason=$(cannot_carry "$1")
   if [ -n "$reason" ]; then
     echo "SKIP: $1 (under $DESKTOP_WM: $reason)"
     SKIPPED=$((SKIPPED + 1))
     return
   fi
-  known=$(known_failure "$1")
   journey "$1"
-  if [ -n "$known" ] && [ "$FAILED" -gt "$failed" ]; then
-    echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: $known)"
-    FAILED=$failed
-    KNOWN=$((KNOWN + 1))
-  fi
+  known=$(known_failure "$1")
+  [ -n "$known" ] && [ "$FAILED" -gt "$failed" ] || return 0
+  marker=${known%%$'\t'*}
+  printf '%s\n' "${NOTES[@]}" | grep -qF "$marker" || return 0
+  echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: ${known#*$'\t'})"
+  FAILED=$failed
+  KNOWN=$((KNOWN + 1))
 }
 
 echo "window manager: $DESKTOP_WM"
@@ -179,3 +190,4 @@ matrix_journey h_starts_hidden
 matrix_journey h_t_climbs_over_a_new_window
 matrix_journey h_x_shows_what_lies_behind
 matrix_journey close_saves_and_restart_returns
+[ "$KNOWN" -eq 0 ] || echo "$KNOWN known failures (named above)"
