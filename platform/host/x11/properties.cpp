@@ -12,39 +12,42 @@ struct XFreeDeleter {
   void operator()(unsigned char* p) const { XFree(p); }
 };
 
-}  // namespace
-
-std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window window, Atom property, Atom type) {
-  Atom actualType = None;
-  int actualFormat = 0;
+// A property as the server hands it out, up to `length` 32-bit units; no data when the window or
+// the property does not exist.
+struct RawProperty {
+  Atom type = None;
+  int format = 0;
   unsigned long count = 0;
+  std::unique_ptr<unsigned char, XFreeDeleter> data;
+};
+
+RawProperty ReadRaw(Display* display, Window window, Atom property, Atom type, long length) {
+  RawProperty read;
   unsigned long remaining = 0;
   unsigned char* raw = nullptr;
-  // Up to 64 Ki items: more than any client list or state this program reads.
-  if (XGetWindowProperty(display, window, property, 0, 65536, False, type, &actualType, &actualFormat, &count,
-                         &remaining, &raw) != Success) {
-    return std::nullopt;
-  }
-  std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
-  if (actualType == None || actualFormat != 32) return std::nullopt;
-  const auto* items = reinterpret_cast<const unsigned long*>(data.get());
-  return std::vector<unsigned long>(items, items + count);
-}
-
-std::string ReadUtf8(Display* display, Window window, Atom property, Atom utf8String) {
-  Atom actualType = None;
-  int actualFormat = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* raw = nullptr;
-  // Names are short; a longer one is cut, not read in pieces.
-  if (XGetWindowProperty(display, window, property, 0, 256, False, utf8String, &actualType, &actualFormat, &count,
+  if (XGetWindowProperty(display, window, property, 0, length, False, type, &read.type, &read.format, &read.count,
                          &remaining, &raw) != Success) {
     return {};
   }
-  std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
-  if (actualType != utf8String || actualFormat != 8) return {};
-  return std::string(reinterpret_cast<const char*>(data.get()), count);
+  read.data.reset(raw);
+  return read;
+}
+
+}  // namespace
+
+std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window window, Atom property, Atom type) {
+  // Up to 64 Ki items: more than any client list or state this program reads.
+  const RawProperty read = ReadRaw(display, window, property, type, 65536);
+  if (read.type == None || read.format != 32) return std::nullopt;
+  const auto* items = reinterpret_cast<const unsigned long*>(read.data.get());
+  return std::vector<unsigned long>(items, items + read.count);
+}
+
+std::string ReadUtf8(Display* display, Window window, Atom property, Atom utf8String) {
+  // Names are short; a longer one is cut, not read in pieces.
+  const RawProperty read = ReadRaw(display, window, property, utf8String, 256);
+  if (read.type != utf8String || read.format != 8) return {};
+  return std::string(reinterpret_cast<const char*>(read.data.get()), read.count);
 }
 
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items) {
