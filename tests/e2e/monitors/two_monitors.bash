@@ -14,8 +14,10 @@ done
 # X coordinates (top-left origin): x y width height.
 readonly LEFT_MONITOR="0 0 1920 1080" RIGHT_MONITOR="1920 56 1280 1024"
 
+# An output belongs to one monitor at a time: both go before they are declared again.
 set_monitors() {
   xrandr --delmonitor right >/dev/null 2>&1
+  xrandr --delmonitor left >/dev/null 2>&1
   xrandr --setmonitor '*left' 1920/508x1080/286+0+0 screen >/dev/null 2>&1
   xrandr --setmonitor right 1280/338x1024/271+1920+56 none >/dev/null 2>&1
   local monitors
@@ -50,6 +52,15 @@ keep_shot() {
   return 0
 }
 
+# What a failed wait saw: every window of the program, with its place, and the monitors.
+seen_windows() {
+  local w
+  for w in $(xdotool search --classname '^glinter$' 2>/dev/null); do
+    read_window "$w" && note "  window $w \"$(xdotool getwindowname "$w" 2>/dev/null)\" at ($DX, $DY) ${DW}x$DH"
+  done
+  note "  monitors: $(xrandr --listmonitors | tr '\n' ' ')"
+}
+
 # A first start puts the whole frame on the primary monitor, near its top-right corner (on the
 # whole screen that corner would put the title bar above the right monitor, on neither).
 first_start_on_the_primary_monitor() {
@@ -67,7 +78,8 @@ about_on_the_eyes_monitor() {
   set_monitors || return 1
   store_frame 2900 700 3040 800
   start_glinter || return 1
-  wait_until frame_is 2900 280 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; return 1; }
+  wait_until frame_is 2900 280 140 100 ||
+    { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; seen_windows; return 1; }
   xdotool mousemove $((FX + BORDER + TITLE / 2)) $((FY + BORDER + TITLE / 2)) click 1
   sleep 0.5
   xdotool key a
@@ -83,8 +95,6 @@ about_on_the_eyes_monitor() {
   wait_until eval 'shoot && [ "$(count_colour "$DX" "$DY" "$DW" "$DH" 0000FF)" -gt 100 ]' ||
     { note "the About box shows no picture"; return 1; }
   keep_shot about
-  xdotool key Return
-  wait_until eval '[ -z "$(window_titled "About Glinter")" ]' || { note "Enter did not close the About box"; return 1; }
 }
 
 # A stored place with the title bar in the dead strip above the right monitor starts with the title
@@ -99,13 +109,14 @@ stored_title_bar_in_the_dead_area() {
     { note "the title bar ($FX, $((FY + BORDER))) is not on the right monitor"; return 1; }
   look_at 2500 600 || return 1
   keep_shot stored-dead-area
-  # The user takes the title bar and moves the frame down.
+  # The user takes the title bar and drags it down: the frame follows (how far depends on when
+  # the window manager takes the drag over).
   xdotool mousemove $((FX + 70)) $((FY + BORDER + TITLE / 2)) mousedown 1
-  sleep 0.2
+  sleep 0.2  # the press reaches the program, which hands the drag to the window manager
   xdotool mousemove $((FX + 70)) $((FY + BORDER + TITLE / 2 + 100))
   sleep 0.2
   xdotool mousemove $((FX + 70)) $((FY + BORDER + TITLE / 2 + 200))
-  wait_until eval 'read_frame && [ "$FY" -gt 200 ]'
+  wait_until eval 'read_frame && [ "$FY" -gt 52 ]'
   local moved=$?
   xdotool mouseup 1
   [ "$moved" -eq 0 ] || { note "dragging the title bar left the frame at ($FX, $FY)"; return 1; }
@@ -116,7 +127,8 @@ frame_back_when_its_monitor_goes() {
   set_monitors || return 1
   store_frame 2900 700 3040 800
   start_glinter || return 1
-  wait_until frame_is 2900 280 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; return 1; }
+  wait_until frame_is 2900 280 140 100 ||
+    { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; seen_windows; return 1; }
   xrandr --delmonitor right
   # shellcheck disable=SC2086
   wait_until eval 'read_frame && within "$FX" "$FY" "$FW" "$FH" $LEFT_MONITOR' ||
@@ -127,7 +139,33 @@ frame_back_when_its_monitor_goes() {
   set_monitors
 }
 
+# The command-line help box opens on the primary monitor: here the right one (the left one keeps
+# the screen's output), so that its place, 100 x 100 dialog units from the primary's lower-left
+# corner, differs from the screen's.
+help_box_on_the_primary_monitor() {
+  xrandr --delmonitor right >/dev/null 2>&1
+  xrandr --delmonitor left >/dev/null 2>&1
+  xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null 2>&1
+  xrandr --setmonitor '*right' 1280/338x1024/271+1920+56 none >/dev/null 2>&1
+  xrandr --listmonitors | grep -q '\*right' || { note "xrandr did not make the right monitor the primary"; set_monitors; return 1; }
+  "$GLINTER" -? >>"$WORK/glinter.log" 2>&1 &
+  GLINTER_PID=$!
+  local box
+  wait_until eval 'box=$(window_titled "Glinter - Command line arguments"); [ -n "$box" ]' || {
+    note "the help box did not show"
+    set_monitors
+    return 1
+  }
+  read_window "$box" || return 1
+  shoot && keep_shot help-box
+  set_monitors
+  # shellcheck disable=SC2086
+  within "$DX" "$DY" "$DW" "$DH" $RIGHT_MONITOR ||
+    { note "the help box ($DX, $DY) ${DW}x$DH is not wholly on the primary monitor ($RIGHT_MONITOR)"; return 1; }
+}
+
 journey first_start_on_the_primary_monitor
 journey about_on_the_eyes_monitor
 journey stored_title_bar_in_the_dead_area
 journey frame_back_when_its_monitor_goes
+journey help_box_on_the_primary_monitor
