@@ -64,8 +64,10 @@ void PlaceFrame() {
                  RectIsOnScreen(xLeft, yBottom, xRight, yTop);
   if (fStored) {
     KeepWithinLimits(&xLeft, &yBottom, &xRight, &yTop);
-    KeepTitleBarOnAMonitor(&xLeft, &yBottom, &xRight, &yTop, &mon);
     fStored = RectIsOnScreen(xLeft, yBottom, xRight, yTop);
+  }
+  if (fStored) {
+    KeepTitleBarOnAMonitor(&xLeft, &yBottom, &xRight, &yTop, &mon);
   }
   if (!fStored) {
     // On the primary monitor: on a desktop of several, the screen's top-right corner may lie on
