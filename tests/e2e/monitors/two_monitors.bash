@@ -73,13 +73,18 @@ first_start_on_the_primary_monitor() {
   keep_shot first-start
 }
 
-# The About box opens wholly on the monitor that holds the eyes, clear of them.
-about_on_the_eyes_monitor() {
+# Starts the program with its frame stored on the right monitor, and waits for it there.
+start_on_the_right_monitor() {
   set_monitors || return 1
   store_frame 2900 700 3040 800
   start_glinter || return 1
   wait_until frame_is 2900 280 140 100 ||
     { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; seen_windows; return 1; }
+}
+
+# The About box opens wholly on the monitor that holds the eyes, clear of them.
+about_on_the_eyes_monitor() {
+  start_on_the_right_monitor || return 1
   xdotool mousemove $((FX + BORDER + TITLE / 2)) $((FY + BORDER + TITLE / 2)) click 1
   sleep 0.5
   xdotool key a
@@ -124,11 +129,7 @@ stored_title_bar_in_the_dead_area() {
 
 # The right monitor goes away with the eyes on it: the frame comes back onto the left one.
 frame_back_when_its_monitor_goes() {
-  set_monitors || return 1
-  store_frame 2900 700 3040 800
-  start_glinter || return 1
-  wait_until frame_is 2900 280 140 100 ||
-    { note "frame at ($FX, $FY) ${FW}x$FH, expected (2900, 280) 140x100"; seen_windows; return 1; }
+  start_on_the_right_monitor || return 1
   xrandr --delmonitor right
   # shellcheck disable=SC2086
   wait_until eval 'read_frame && within "$FX" "$FY" "$FW" "$FH" $LEFT_MONITOR' ||
