@@ -13,16 +13,26 @@ static BOOL ShowsOnAMonitor(const RECTL* prcl, const MONITORS* pmon) {
   return FALSE;
 }
 
-void FollowMonitors(HWND hwndFrame) {
-  if (WinQueryWindowULong(hwndFrame, QWL_STYLE) & WS_MINIMIZED) return;
+// The rectangle the frame shows in, or, minimized, the one it comes back to.
+static void QueryPlace(HWND hwndFrame, BOOL fMinimized, RECTL* prcl) {
+  if (fMinimized) {
+    prcl->xLeft = static_cast<SHORT>(WinQueryWindowUShort(hwndFrame, QWS_XRESTORE));
+    prcl->yBottom = static_cast<SHORT>(WinQueryWindowUShort(hwndFrame, QWS_YRESTORE));
+    prcl->xRight = prcl->xLeft + WinQueryWindowUShort(hwndFrame, QWS_CXRESTORE);
+    prcl->yTop = prcl->yBottom + WinQueryWindowUShort(hwndFrame, QWS_CYRESTORE);
+    return;
+  }
+  WinQueryWindowRect(hwndFrame, prcl);
+  WinMapWindowPoints(hwndFrame, HWND_DESKTOP, reinterpret_cast<POINTL*>(prcl), 2);
+}
 
+void FollowMonitors(HWND hwndFrame) {
+  BOOL fMinimized = (WinQueryWindowULong(hwndFrame, QWL_STYLE) & WS_MINIMIZED) != 0;
   RECTL rclFrame;
-  WinQueryWindowRect(hwndFrame, &rclFrame);
+  QueryPlace(hwndFrame, fMinimized, &rclFrame);
   // Where the eyes are: the frame's client area, hidden frame or not.
   RECTL rclEyes = rclFrame;
   WinCalcFrameRect(hwndFrame, &rclEyes, TRUE);
-  WinMapWindowPoints(hwndFrame, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rclFrame), 2);
-  WinMapWindowPoints(hwndFrame, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rclEyes), 2);
 
   MONITORS mon;
   QueryMonitors(&mon);
@@ -36,7 +46,11 @@ void FollowMonitors(HWND hwndFrame) {
     QueryTitleBarSizes(&tbs);
     KeepTitleBarReachable(&rclMoved, &mon, &tbs);
   }
-  if (rclMoved.xLeft != rclFrame.xLeft || rclMoved.yBottom != rclFrame.yBottom) {
+  if (rclMoved.xLeft == rclFrame.xLeft && rclMoved.yBottom == rclFrame.yBottom) return;
+  if (fMinimized) {
+    WinSetWindowUShort(hwndFrame, QWS_XRESTORE, static_cast<USHORT>(rclMoved.xLeft));
+    WinSetWindowUShort(hwndFrame, QWS_YRESTORE, static_cast<USHORT>(rclMoved.yBottom));
+  } else {
     WinSetWindowPos(hwndFrame, NULLHANDLE, rclMoved.xLeft, rclMoved.yBottom, 0, 0, SWP_MOVE);
   }
 }

@@ -5,5 +5,5 @@
 
 // Brings the frame back where a monitor shows it: wholly onto the nearest monitor when the eyes are
 // on none any more, else moved so far that its title bar is on one. Hidden, the frame takes the
-// free-standing eyes with it. A minimized frame is left where it is.
+// free-standing eyes with it; minimized, it comes back there when restored.
 void FollowMonitors(HWND hwndFrame);

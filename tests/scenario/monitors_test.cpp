@@ -112,6 +112,18 @@ TEST_F(MonitorsTest, FrameComesBackWhenItsMonitorGoesAway) {
   ExpectRect(ScreenRect(hwndFrame), {1780, 800, 1920, 900});
 }
 
+TEST_F(MonitorsTest, MinimizedFrameRestoresOntoARemainingMonitor) {
+  StoreWindowInfo({{2900, 800, 3040, 900}, -1, -1, WS_MINIMIZED});
+  Start();
+  ASSERT_TRUE(WinQueryWindowULong(hwndFrame, QWL_STYLE) & WS_MINIMIZED);
+
+  screen().setMonitors({kLeft});
+  RunUntilIdle();
+  WinSetWindowPos(hwndFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+  RunUntilIdle();
+  ExpectRect(ScreenRect(hwndFrame), {1780, 800, 1920, 900});
+}
+
 TEST_F(MonitorsTest, HiddenFrameComesBackWithTheEyesWhenTheirMonitorGoesAway) {
   StoreWindowInfo({{2900, 800, 3040, 900}, -1, -1, 0});
   Start({"-h"});
