@@ -52,7 +52,12 @@ std::vector<Rect> MonitorList::rects(int screenHeight) const {
 
 std::vector<XRect> MonitorList::read() const {
   std::vector<XRect> monitors = randr15_ ? readRandr() : std::vector<XRect>{};
-  if (monitors.empty() && xinerama_) monitors = readXinerama();
+  // A server that joins several X screens into one (Xinerama proper) answers RandR for its first
+  // screen alone: Xinerama's list is then the longer one.
+  if (xinerama_) {
+    std::vector<XRect> screens = readXinerama();
+    if (screens.size() > monitors.size()) monitors = std::move(screens);
+  }
   return monitors;
 }
 

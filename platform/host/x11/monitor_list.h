@@ -1,5 +1,6 @@
 // The monitors of the X screen: RandR 1.5's monitors where the server has them, else Xinerama's
-// screens, else the whole X screen as one. Kept as X counts them (origin top-left), so that a
+// screens (also where Xinerama knows more of them: screens joined by Xinerama proper, of which
+// RandR sees the first alone), else the whole X screen as one. Kept as X counts them (origin top-left), so that a
 // change of the screen's height alone does not stale them.
 #pragma once
 
