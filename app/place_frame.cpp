@@ -38,8 +38,7 @@ static void KeepWithinLimits(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHO
 
 // Parts of the screen that no monitor shows (beside a shorter monitor, for one) and the screen's
 // edges can hide the title bar; without it the frame cannot be moved.
-static void KeepTitleBarOnAMonitor(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHORT* pyTop,
-                                   const MONITORS* pmon) {
+static void KeepTitleBarOnAMonitor(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHORT* pyTop, const MONITORS* pmon) {
   TITLEBARSIZES tbs;
   QueryTitleBarSizes(&tbs);
   RECTL rclFrame = {*pxLeft, *pyBottom, *pxRight, *pyTop};

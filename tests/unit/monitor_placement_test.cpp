@@ -49,6 +49,7 @@ bool Within(const RECTL& inner, const RECTL& outer) {
 const TITLEBARSIZES kTitleBar = {4, 4, 22, 22};  // sizing border 4, title bar 22 high, square button
 
 TEST(MonitorChoice, TheMonitorShowingTheMostElseTheNearest) {
+  // clang-format off
   const struct {
     const char* what;
     const Layout& layout;
@@ -66,6 +67,7 @@ TEST(MonitorChoice, TheMonitorShowingTheMostElseTheNearest) {
       {"on the primary, listed first", kPrimaryRight, {2500, 500, 2640, 600}, 0},
       {"straddling, more on the second", kPrimaryRight, {1800, 500, 1940, 600}, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(platform::core::MonitorShowingMost(c.layout.monitors, c.rcl), c.monitor)
         << c.layout.name << ": " << c.what;
@@ -73,6 +75,7 @@ TEST(MonitorChoice, TheMonitorShowingTheMostElseTheNearest) {
 }
 
 TEST(MonitorPlacement, FirstStartGoesNearTheTopRightCornerOfThePrimaryMonitor) {
+  // clang-format off
   const struct {
     const Layout& layout;
     RECTL frame;
@@ -83,6 +86,7 @@ TEST(MonitorPlacement, FirstStartGoesNearTheTopRightCornerOfThePrimaryMonitor) {
       {kDeadArea, {1740, 950, 1880, 1050}},
       {kPrimaryRight, {3020, 950, 3160, 1050}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     RECTL rcl;
     DefaultFrameRect(&c.layout.monitors[0], &rcl);
@@ -94,6 +98,7 @@ TEST(MonitorPlacement, FirstStartGoesNearTheTopRightCornerOfThePrimaryMonitor) {
 TEST(MonitorPlacement, StoredPlaceKeepsTheSystemMenuButtonAndAThirdOfTheTitleBarOnAMonitor) {
   // A 140 x 100 frame: its title bar is the row from 4 to 26 pels below its top, the system-menu
   // button the 22 pels from its left edge + 4; a third of the bar is 47 pels.
+  // clang-format off
   const struct {
     const char* what;
     const Layout& layout;
@@ -122,6 +127,7 @@ TEST(MonitorPlacement, StoredPlaceKeepsTheSystemMenuButtonAndAThirdOfTheTitleBar
       {"one screen: two thirds off the right edge", kOneScreen, {600, 200, 740, 300}, {593, 200, 733, 300}},
       {"one screen: within reach", kOneScreen, {-4, 0, 136, 100}, {-4, 0, 136, 100}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const MONITORS mon = MonitorsOf(c.layout);
     RECTL rcl = c.from;
@@ -133,6 +139,7 @@ TEST(MonitorPlacement, StoredPlaceKeepsTheSystemMenuButtonAndAThirdOfTheTitleBar
 
 TEST(MonitorPlacement, FrameBroughtWhollyOntoAMonitor) {
   const RECTL rclMonitor = {1920, 0, 3200, 1024};
+  // clang-format off
   const struct {
     const char* what;
     RECTL from;
@@ -144,6 +151,7 @@ TEST(MonitorPlacement, FrameBroughtWhollyOntoAMonitor) {
       {"below it", {2000, -300, 2140, -200}, {2000, 0, 2140, 100}},
       {"larger than it: the top-left corner on it", {1800, -100, 3400, 1200}, {1920, -276, 3520, 1024}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     RECTL rcl = c.from;
     MoveOntoMonitor(&rcl, &rclMonitor);
@@ -167,7 +175,8 @@ class DialogOnMonitors : public ::testing::Test {
   }
   void UseMonitors(const Layout& layout) {
     std::vector<Rect> rects;
-    for (const RECTL& r : layout.monitors) rects.push_back({r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom});
+    for (const RECTL& r : layout.monitors)
+      rects.push_back({r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom});
     host_->setMonitors(rects);
   }
   platform::host::headless::HeadlessHost* host_ = nullptr;
@@ -175,6 +184,7 @@ class DialogOnMonitors : public ::testing::Test {
 };
 
 TEST_F(DialogOnMonitors, DialogOpensWhollyOnTheMonitorThatHoldsTheEyes) {
+  // clang-format off
   const struct {
     const char* what;
     const Layout& layout;
@@ -192,6 +202,7 @@ TEST_F(DialogOnMonitors, DialogOpensWhollyOnTheMonitorThatHoldsTheEyes) {
       {"no room either side: the monitor's left edge", kPrimaryRight, {1950, 100, 3150, 1000}, {1920, 56}},
       {"clear of the eyes on the primary: stays", kPrimaryRight, {2000, 300, 2140, 400}, {1920, 56}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     UseMonitors(c.layout);
     RECTL rclMonitor;

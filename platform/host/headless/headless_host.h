@@ -152,7 +152,7 @@ class HeadlessHost : public Host {
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
 
   SIZEL screen_;
-  std::vector<Rect> monitors_;  // empty: the whole screen
+  std::vector<Rect> monitors_;   // empty: the whole screen
   std::vector<Window> windows_;  // bottom to top
   std::deque<Event> events_;
   std::set<ForeignId> watched_;

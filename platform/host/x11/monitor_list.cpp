@@ -64,7 +64,7 @@ std::vector<XRect> MonitorList::read() const {
 std::vector<XRect> MonitorList::readRandr() const {
   int count = 0;
   std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> info(XRRGetMonitors(display_, root_, True, &count),
-                                                                     &XRRFreeMonitors);
+                                                                   &XRRFreeMonitors);
   std::vector<XRect> monitors;
   for (int i = 0; info && i < count; ++i) {
     const XRRMonitorInfo& m = info.get()[i];

@@ -305,7 +305,8 @@ class X11Host final : public Host {
 
   // One notice for a burst of changes: the program reads the list anew in any case.
   void noteMonitorsChanged() {
-    if (std::none_of(ready_.begin(), ready_.end(), [](const Event& e) { return e.kind == EventKind::MonitorsChanged; })) {
+    if (std::none_of(ready_.begin(), ready_.end(),
+                     [](const Event& e) { return e.kind == EventKind::MonitorsChanged; })) {
       Event changed;
       changed.kind = EventKind::MonitorsChanged;
       ready_.push_back(changed);
