@@ -4,6 +4,7 @@
 #include "platform/window.h"
 
 static LONG Clamp(LONG l, LONG lMin, LONG lMax) { return l < lMin ? lMin : l > lMax ? lMax : l; }
+static LONG Abs(LONG l) { return l < 0 ? -l : l; }
 
 void QueryMonitors(MONITORS* pmon) {
   LONG c = WinQueryMonitors(HWND_DESKTOP, pmon->arclMonitor, CMONITORSMAX);
@@ -61,10 +62,8 @@ BOOL KeepTitleBarReachable(RECTL* prclFrame, const MONITORS* pmon, const TITLEBA
     LONG dx;
     LONG dy;
     MoveToReach(prclFrame, &pmon->arclMonitor[i], ptbs, &dx, &dy);
-    // In floating point: the squares of long moves do not fit in 32 bits.
-    double dDistance = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    double dBest = static_cast<double>(dxBest) * dxBest + static_cast<double>(dyBest) * dyBest;
-    if (i == 0 || dDistance < dBest) {
+    // The length of a move is its distance along x plus its distance along y.
+    if (i == 0 || Abs(dx) + Abs(dy) < Abs(dxBest) + Abs(dyBest)) {
       dxBest = dx;
       dyBest = dy;
     }
