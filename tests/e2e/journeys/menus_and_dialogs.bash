@@ -7,7 +7,7 @@ menu_closed() { ! xwininfo -id "$MENU_WIN" 2>/dev/null | grep -q 'Map State: IsV
 # system menu, and so does Escape; none of them chooses anything, and the menu is never a window-manager client.
 system_menu_closes_on_click_elsewhere() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   xmessage -geometry 200x100+20+300 -name e2e-other "another application" >/dev/null 2>&1 &
   OTHER_PID=$!
   wait_until eval '[ -n "$(xdotool search --onlyvisible --classname "^e2e-other$" 2>/dev/null)" ]' \
@@ -51,7 +51,7 @@ find_about() {
 # no task-bar entry of its own; Enter closes it and the program goes on.
 about_box_is_a_transient_dialog() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   open_system_menu || return 1
   xdotool key a
   wait_until menu_closed || { note "the mnemonic left the menu open"; return 1; }

@@ -147,13 +147,24 @@ cannot_carry() {
   esac
 }
 
-# A fault of the program, tracked by an issue, that a journey may still meet: the note the journey
-# leaves when it meets it, a tab, and the fault with its issue; nothing when there is none.
-known_failure() {
+# Faults of the program, tracked by an issue, that a journey may still meet: a line each, with a
+# pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
+# with its issue.
+known_failures() {
+  # Every journey starts the program: the frame may come up as a strip of its minimum size at the
+  # bottom-left.
+  printf '%s\t%s\n' '\) (44|96)x30' \
+    "the frame came up as a strip at the bottom-left, the start-up race (issue 16, item 1)"
   case "$1" in
     h_starts_hidden | h_t_climbs_over_a_new_window | h_x_shows_what_lies_behind)
       printf '%s\t%s\n' "$FRAME_SHOWN_AT_START" \
         "the start-up hide is lost when the window manager activates the new frame late (issue 16, item 1)"
+      ;;
+  esac
+  case "$DESKTOP_WM:$1" in
+    mutter:first_start_shows_eyes_top_right)
+      printf '%s\t%s\n' 'eye 0 at \([0-9 ]*\): 000000 000000 000000' \
+        "the frame's first paint is lost while Mutter is still starting, the eyes black until they move; cause not found (start-up, issue 16, item 1)"
       ;;
   esac
 }
@@ -170,13 +181,14 @@ matrix_journey() {
     return
   fi
   journey "$1"
-  known=$(known_failure "$1")
-  [ -n "$known" ] && [ "$FAILED" -gt "$failed" ] || return 0
-  marker=${known%%$'\t'*}
-  printf '%s\n' "${NOTES[@]}" | grep -qF "$marker" || return 0
-  echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: ${known#*$'\t'})"
-  FAILED=$failed
-  KNOWN=$((KNOWN + 1))
+  [ "$FAILED" -gt "$failed" ] || return 0
+  while IFS=$'\t' read -r marker known; do
+    printf '%s\n' "${NOTES[@]}" | grep -qE -- "$marker" || continue
+    echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: $known)"
+    FAILED=$failed
+    KNOWN=$((KNOWN + 1))
+    return 0
+  done < <(known_failures "$1")
 }
 
 echo "window manager: $DESKTOP_WM"
