@@ -52,6 +52,10 @@ int MoveResizeDirection(unsigned edges) {
   }
 }
 
+// Requests sent as a pager or task bar would: window managers carry these out for a window that is
+// not the active one.
+constexpr long kFromPager = 2;
+
 // The layer's button 2 is X's right button (3), its button 3 the middle one (2).
 int XButton(unsigned button) { return button == 2 ? 3 : button == 3 ? 2 : 1; }
 
@@ -237,7 +241,6 @@ void Surface::raise() {
   // it below that one, so the raise is asked for again once it has (tookIn).
   raiseWhenTakenIn_ = !managed() && !popup_ && wm_.present();
   const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
-  constexpr long kFromPager = 2;
   if (way == WindowManager::Raise::AsPager) {
     SendToRoot(display_, connection_.root(), window_.get(), atoms_.netRestackWindow,
                {kFromPager, static_cast<long>(None), Above, 0, 0});
@@ -264,7 +267,6 @@ void Surface::refuseAttention() {
   if (takesFocus_ || !managed()) return;
   const auto state = ReadLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM);
   if (!state || std::find(state->begin(), state->end(), atoms_.netWmStateDemandsAttention) == state->end()) return;
-  constexpr long kFromPager = 2;
   SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
              {0, static_cast<long>(atoms_.netWmStateDemandsAttention), 0, kFromPager, 0});
   XFlush(display_);
