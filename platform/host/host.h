@@ -84,6 +84,10 @@ struct Event {
   KeyInput key;
   std::string reason;        // for Quit: why the session ends
   bool displayLost = false;  // for Quit: the display itself went away (not a signal or a close)
+  // For Configured: the window manager's answer to the layer's own last setRect, which it did
+  // not carry out as asked (a tiling window manager sizes windows itself). Asking again would
+  // only bring the same answer.
+  bool answer = false;
 };
 
 struct WallClock {

@@ -5,7 +5,7 @@
 namespace platform::host::x11 {
 
 Atoms::Atoms(Display* display) {
-  std::array<char*, 28> names = {
+  std::array<char*, 30> names = {
       const_cast<char*>("WM_PROTOCOLS"),
       const_cast<char*>("WM_DELETE_WINDOW"),
       const_cast<char*>("WM_STATE"),
@@ -34,6 +34,8 @@ Atoms::Atoms(Display* display) {
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
       const_cast<char*>("_NET_WM_MOVERESIZE"),
+      const_cast<char*>("_NET_WM_ALLOWED_ACTIONS"),
+      const_cast<char*>("_NET_WM_ACTION_MINIMIZE"),
   };
   std::array<Atom, names.size()> atoms{};
   XInternAtoms(display, names.data(), static_cast<int>(names.size()), False, atoms.data());
@@ -64,7 +66,9 @@ Atoms::Atoms(Display* display) {
                  &netWmWindowTypeDesktop,
                  &netWmWindowTypeDialog,
                  &netWmWindowTypeDropdownMenu,
-                 &netWmMoveResize};
+                 &netWmMoveResize,
+                 &netWmAllowedActions,
+                 &netWmActionMinimize};
   static_assert(std::size(out) == names.size());
   for (std::size_t i = 0; i < names.size(); ++i) *out[i] = atoms[i];
 }

@@ -36,6 +36,8 @@ struct Atoms {
   Atom netWmWindowTypeDialog;
   Atom netWmWindowTypeDropdownMenu;
   Atom netWmMoveResize;
+  Atom netWmAllowedActions;
+  Atom netWmActionMinimize;
 };
 
 }  // namespace platform::host::x11

@@ -16,6 +16,7 @@ WindowManager::WindowManager(Display* display, Window root, const Atoms& atoms)
 
 void WindowManager::refresh() {
   present_ = false;
+  iconifies_ = true;
   supported_.clear();
   // The check window must exist and point to itself, or the announcement is stale (left behind
   // by a window manager that has gone).

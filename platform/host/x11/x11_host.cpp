@@ -232,6 +232,7 @@ class X11Host final : public Host {
     for (;;) {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
       if (!lost()) readX();
+      if (!lost()) takeRefusedIconifies();
       if (lost() && !quitReported_) {
         quitReported_ = true;
         Event quit = Quit("lost the X display");
@@ -250,7 +251,10 @@ class X11Host final : public Host {
       hideAgainWhatTheProgramKeepsHidden();
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
-      const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
+      std::int64_t until = deadline;
+      if (const std::int64_t iconify = nextIconifyDeadline(); iconify > 0 && (until < 0 || iconify < until))
+        until = std::max(iconify, now);
+      const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
       if (ready < 0 && errno != EINTR) {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
       } else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
@@ -374,6 +378,36 @@ class X11Host final : public Host {
       if (same) return true;
     }
     return false;
+  }
+
+  // A window the window manager did not iconify in its time stays as it is: a minimized one is
+  // reported restored, so that the program shows it and goes on working.
+  void takeRefusedIconifies() {
+    const std::int64_t now = MonotonicMs();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (!s || !s->iconifyOverdue(now)) continue;
+      wm_.noteDoesNotIconify();
+      stacking_.reset();
+      const bool minimized = s->wantsMinimized();
+      s->iconifyRefused();
+      if (minimized) {
+        Event restored;
+        restored.kind = EventKind::Restored;
+        restored.surface = id;
+        ready_.push_back(restored);
+      }
+    }
+  }
+
+  std::int64_t nextIconifyDeadline() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      const std::int64_t at = s ? s->iconifyDeadline() : 0;
+      if (at > 0 && (next == 0 || at < next)) next = at;
+    }
+    return next;
   }
 
   void revealWhatTheProgramShows() {
