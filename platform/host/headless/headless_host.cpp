@@ -240,6 +240,16 @@ void HeadlessHost::configure(SurfaceId surface, const Rect& screenRect) {
   queue(std::move(e));
 }
 
+void HeadlessHost::answerWith(SurfaceId surface, const Rect& screenRect) {
+  setRect(surface, screenRect);
+  Event e;
+  e.kind = EventKind::Configured;
+  e.surface = surface;
+  e.rect = screenRect;
+  e.answer = true;
+  queue(std::move(e));
+}
+
 void HeadlessHost::minimizeByUser(SurfaceId surface) {
   setMinimized(surface, true);
   Event e;

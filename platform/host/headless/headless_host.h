@@ -80,6 +80,8 @@ class HeadlessHost : public Host {
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
   void configure(SurfaceId surface, const Rect& screenRect);  // moves / sizes and reports it
+  // Answers the program's last move or size with a rectangle of its own (a tiling window manager).
+  void answerWith(SurfaceId surface, const Rect& screenRect);
   void minimizeByUser(SurfaceId surface);
   void restoreByUser(SurfaceId surface);
   void activateByUser(SurfaceId surface);  // as when picked in the task bar

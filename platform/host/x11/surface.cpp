@@ -287,7 +287,6 @@ void Surface::mappedThoughIconic() {
 }
 
 void Surface::restoredByWindowManager() {
-  minimized = false;
   if (!wantMinimized_) return;
   wantMinimized_ = false;
   writeWmHints();
@@ -351,7 +350,6 @@ void Surface::activate() {
 
 void Surface::setMinimized(bool minimize) {
   wantMinimized_ = minimize;
-  minimized = minimize;
   if (minimize) {
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.

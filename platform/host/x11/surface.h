@@ -71,7 +71,7 @@ class Surface {
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
-  // What the layer knows: minimized by its own request, or by the window manager's doing.
+  // Iconic as last reported to the layer.
   bool minimized = false;
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
   bool iconic = false;
