@@ -205,10 +205,10 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, unsig
   // Sent before our last move or size reached the server: it shows a place already left.
   if (serial < surface.lastRequestSerial()) return;
   const bool answer = mayAnswer && surface.takeAnswer();
-  // Until the window manager has taken the window in and mapped it, what it does with the
-  // window (placing it, reparenting it, or nothing yet) is no choice of the user's: the window
-  // stays where the program put it.
-  if (!surface.mapped) return;
+  // Until the window manager has taken the window in, what it does with the window on the way
+  // (reparenting it, or nothing yet) is no choice of the user's: the window stays where the
+  // program put it.
+  if (surface.awaitingWindowManager()) return;
   // Under a reparenting window manager the event's position is relative to its frame (or, when
   // it sends one itself, already on the root): ask where the window is now. That also skips
   // stale notices of moves already overtaken by newer requests.

@@ -251,7 +251,19 @@ void Surface::map() {
   writeWmHints();
   if (!mapRequested_) mapRequestedIconic_ = wantsIconic();
   mapRequested_ = true;
+  mapRequestedAt_ = MonotonicMs();
   XMapWindow(display_, window_.get());
+}
+
+void Surface::askWindowManagerAgain() {
+  // A window manager still starting up may drop what it was asked before it was ready.
+  const XRect r = ToX(rect_, screenHeight());
+  requestSerial_ = NextRequest(display_);
+  awaitingAnswer_ = true;
+  XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
+  mapRequestedAt_ = MonotonicMs();
+  XMapWindow(display_, window_.get());
+  XFlush(display_);
 }
 
 void Surface::iconify() {

@@ -108,6 +108,12 @@ class Surface {
     return due;
   }
 
+  // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
+  bool awaitingWindowManager() const { return mapRequested_ && !mapped && !iconic; }
+  std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
+  // Asks for the window's place and map once more.
+  void askWindowManagerAgain();
+
   // ---- Moves and sizes. What the server reports from before our last request reached it is
   // stale; the first report after it is the window manager's answer to the request.
   unsigned long lastRequestSerial() const { return requestSerial_; }
@@ -173,6 +179,7 @@ class Surface {
   unsigned long requestSerial_ = 0;
   bool awaitingAnswer_ = false;
   bool activateWhenMapped_ = false;
+  std::int64_t mapRequestedAt_ = 0;
 };
 
 }  // namespace platform::host::x11

@@ -233,6 +233,7 @@ class X11Host final : public Host {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
       if (!lost()) readX();
       if (!lost()) takeRefusedIconifies();
+      if (!lost()) askAgainWhatWasNotTakenIn();
       if (lost() && !quitReported_) {
         quitReported_ = true;
         Event quit = Quit("lost the X display");
@@ -252,8 +253,9 @@ class X11Host final : public Host {
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       std::int64_t until = deadline;
-      if (const std::int64_t iconify = nextIconifyDeadline(); iconify > 0 && (until < 0 || iconify < until))
-        until = std::max(iconify, now);
+      for (const std::int64_t due : {nextIconifyDeadline(), nextMapRetry()}) {
+        if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
+      }
       const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
       if (ready < 0 && errno != EINTR) {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
@@ -329,6 +331,7 @@ class X11Host final : public Host {
     return true;
   }
 
+  static constexpr std::int64_t kMapRetryMs = 3000;
   static constexpr int kStaleReadTries = 10;
   static constexpr int kStaleReadPauseMs = 20;
   static constexpr int kUnsteadyReadTries = 3;
@@ -398,6 +401,31 @@ class X11Host final : public Host {
         ready_.push_back(restored);
       }
     }
+  }
+
+  // A window the window manager has not taken in for a while is asked for again: one that was
+  // starting up when it was first asked may have dropped the request, and the window would never
+  // show.
+  void askAgainWhatWasNotTakenIn() {
+    const std::int64_t now = MonotonicMs();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (s && wm_.present() && s->awaitingWindowManager() && now >= s->mapRequestedAt() + kMapRetryMs) {
+        stacking_.reset();
+        s->askWindowManagerAgain();
+      }
+    }
+  }
+
+  std::int64_t nextMapRetry() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      if (!s || !wm_.present() || !s->awaitingWindowManager()) continue;
+      const std::int64_t at = s->mapRequestedAt() + kMapRetryMs;
+      if (next == 0 || at < next) next = at;
+    }
+    return next;
   }
 
   std::int64_t nextIconifyDeadline() const {
