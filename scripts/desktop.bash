@@ -46,7 +46,10 @@ start_desktop() {
   local work=$1 width=$2 height=$3
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-  # Xvfb picks a free display number and writes it to the descriptor once it takes clients.
+  # Xvfb picks a free display number and writes it to the descriptor once it takes clients. The
+  # file is opened by the background job when it gets to it: a number left from an earlier server
+  # in the same folder must not be taken for the new one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -55,7 +58,13 @@ start_desktop() {
     cat "$work/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+  local number
+  number=$(tr -d '[:space:]' <"$work/display")
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+    echo "desktop: Xvfb gave no display number: \"$number\"" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   WM_PID=$!
   if ! wait_until window_manager_running; then
