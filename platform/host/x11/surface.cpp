@@ -269,8 +269,8 @@ void Surface::askWindowManagerAgain() {
 void Surface::iconify() {
   writeWmHints();
   if (!mapRequested_) {
-    // Never taken in: it is taken in iconic.
-    map();
+    // Never taken in: it is taken in iconic, once it is to be seen at all.
+    if (wantVisible_ || hiddenInTaskbar_) map();
   } else if (mapped) {
     XIconifyWindow(display_, window_.get(), connection_.screen());
     // A window manager that lists what the window allows is taken at its word; one that does not
