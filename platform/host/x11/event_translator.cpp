@@ -256,8 +256,18 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
 }
 
 void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
-  const bool wasIconic = s.iconic;
   s.mapped = true;
+  // A window manager that keeps iconic windows mapped (a compositing one) may map the window
+  // iconic; it says so in WM_STATE.
+  if (!s.iconic && s.wantsIconic() && wmStateIconic(s)) {
+    checkIconic(s, out);
+    return;
+  }
+  shownByWindowManager(s, out);
+}
+
+void EventTranslator::shownByWindowManager(Surface& s, std::deque<Event>& out) {
+  const bool wasIconic = s.iconic;
   s.iconic = false;
   if (!s.wantVisible()) {
     if (s.iconicWhileHidden) {
@@ -274,18 +284,29 @@ void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
   } else if (s.wantsMinimized() && !wasIconic) {
     s.mappedThoughIconic();
   } else {
-    // A window manager that maps an iconified window has restored it.
+    // A window manager that shows an iconified window has restored it.
     s.restoredByWindowManager();
     setIconified(s, false, out);
   }
 }
 
-void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
-  // Iconic only as the window manager makes it: unmapped, and so in WM_STATE. A state written on
-  // a window that stays mapped (by another client) is no minimize.
-  if (s.mapped || s.iconic) return;
+bool EventTranslator::wmStateIconic(const Surface& s) const {
   const auto state = ReadLongs(connection_.display(), s.window(), atoms_.wmState, atoms_.wmState);
-  if (!state || state->empty() || (*state)[0] != IconicState) return;
+  return state && !state->empty() && (*state)[0] == IconicState;
+}
+
+void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
+  const bool iconicNow = wmStateIconic(s);
+  if (s.mapped && s.iconic && !iconicNow) {
+    // Shown again by a window manager that kept it mapped while it was iconic.
+    shownByWindowManager(s, out);
+    return;
+  }
+  if (s.iconic || !iconicNow) return;
+  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it
+  // (a compositing window manager may keep iconic windows mapped). A state written by another
+  // client on a window that stays mapped is no minimize.
+  if (s.mapped && !s.wantsIconic()) return;
   s.iconic = true;
   s.becameIconic();
   if (!s.wantVisible()) {

@@ -36,6 +36,8 @@ class EventTranslator {
                    std::deque<Event>& out);
   void onMap(Surface& surface, std::deque<Event>& out);
   void checkIconic(Surface& surface, std::deque<Event>& out);
+  void shownByWindowManager(Surface& surface, std::deque<Event>& out);
+  bool wmStateIconic(const Surface& surface) const;
   static bool pickedByUser(const Surface& surface);
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);

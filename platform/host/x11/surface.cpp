@@ -278,6 +278,7 @@ void Surface::iconify() {
     const auto allowed = wm_.supports(atoms_.netWmAllowedActions)
                              ? ReadLongs(display_, window_.get(), atoms_.netWmAllowedActions, XA_ATOM)
                              : std::nullopt;
+    refusalSaysWindowManagerCannot_ = true;
     if (!allowed) {
       iconifyDeadline_ = MonotonicMs() + kIconifyWaitMs;
     } else if (std::find(allowed->begin(), allowed->end(), atoms_.netWmActionMinimize) == allowed->end()) {
@@ -292,7 +293,10 @@ void Surface::iconify() {
 
 void Surface::mappedThoughIconic() {
   if (mapRequestedIconic_ || !wm_.iconifies()) {
-    iconifyDeadline_ = MonotonicMs();  // it took the window in shown: it has no iconic state
+    // It took the window in shown though asked for it iconic. This one window stays shown; whether
+    // the window manager can iconify at all is still open (some map iconic windows anyway).
+    iconifyDeadline_ = MonotonicMs();
+    refusalSaysWindowManagerCannot_ = false;
   } else {
     iconify();
   }
@@ -343,6 +347,10 @@ void Surface::lower() {
 }
 
 void Surface::activate() {
+  if (wantMinimized_) {
+    // Activating a minimized window would restore it; it is the active one when it comes back.
+    return;
+  }
   if (!takesFocus_) {
     // A window that takes no focus is only brought to the front.
     XRaiseWindow(display_, window_.get());

@@ -97,6 +97,8 @@ class Surface {
   // The window manager has not made it iconic in the time it was given.
   bool iconifyOverdue(std::int64_t now) const { return iconifyDeadline_ != 0 && now >= iconifyDeadline_; }
   std::int64_t iconifyDeadline() const { return iconifyDeadline_; }
+  // Whether a refusal shows that the window manager cannot iconify at all.
+  bool refusalSaysWindowManagerCannot() const { return refusalSaysWindowManagerCannot_; }
   // It will not: a minimized window is shown as it is (the caller tells the layer it is
   // restored), a hidden one is withdrawn, with its task-bar entry.
   void iconifyRefused();
@@ -176,6 +178,7 @@ class Surface {
   bool mapRequested_ = false;        // mapped (or asked to be) since last withdrawn
   bool mapRequestedIconic_ = false;  // and asked to be taken in iconic
   std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
+  bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;
   bool awaitingAnswer_ = false;
   bool activateWhenMapped_ = false;

@@ -390,7 +390,7 @@ class X11Host final : public Host {
     for (const auto& [window, id] : surfaces_.windows()) {
       Surface* s = surfaces_.find(id);
       if (!s || !s->iconifyOverdue(now)) continue;
-      wm_.noteDoesNotIconify();
+      if (s->refusalSaysWindowManagerCannot()) wm_.noteDoesNotIconify();
       stacking_.reset();
       const bool minimized = s->wantsMinimized();
       s->iconifyRefused();
