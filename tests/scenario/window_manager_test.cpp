@@ -30,6 +30,15 @@ class WindowManagerTest : public ProgramTest {
   }
 
   bool Minimized() { return (WinQueryWindowULong(hwndFrame, QWL_STYLE) & WS_MINIMIZED) != 0; }
+
+  // Closes the program and expects the frame stored at that place, not minimized.
+  void CloseAndExpectStoredShownAt(const RECTL& rcl) {
+    Close();
+    const auto wi = Stored<WINDOWINFO>("Window info");
+    ASSERT_TRUE(wi);
+    EXPECT_EQ(wi->flState, 0u);
+    ExpectRect(wi->rclRestore, rcl);
+  }
 };
 
 // Stored minimized, the frame starts minimized as the host knows it; picked in the task bar it
@@ -51,11 +60,7 @@ TEST_F(WindowManagerTest, FrameStoredMinimizedComesBackDrawnWhenPickedAndIsSaved
   EXPECT_GT(lower, 0) << "the eyes are not drawn";
   EXPECT_GT(upper, 0) << "the eyes are not drawn";
 
-  Close();
-  const auto wi = Stored<WINDOWINFO>("Window info");
-  ASSERT_TRUE(wi);
-  EXPECT_EQ(wi->flState, 0u);
-  ExpectRect(wi->rclRestore, {100, 120, 300, 270});
+  CloseAndExpectStoredShownAt({100, 120, 300, 270});
 }
 
 // The host reports a minimize that the window manager did not carry out as a restore: the frame
@@ -72,11 +77,7 @@ TEST_F(WindowManagerTest, MinimizeNotCarriedOutLeavesTheFrameWorkingAndStoresNot
   EXPECT_TRUE(WinIsWindowShowing(hwndClient));
   ExpectRect(ScreenRect(hwndFrame), {460, 350, 600, 450});
 
-  Close();
-  const auto wi = Stored<WINDOWINFO>("Window info");
-  ASSERT_TRUE(wi);
-  EXPECT_EQ(wi->flState, 0u);
-  ExpectRect(wi->rclRestore, {460, 350, 600, 450});
+  CloseAndExpectStoredShownAt({460, 350, 600, 450});
 }
 
 // A size forced on the free-standing eyes from outside is undone; where they are put stays.

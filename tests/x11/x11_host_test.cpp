@@ -1116,8 +1116,7 @@ class X11WindowManagerTimingTest : public X11HostTest {
     int x = 0;
     int y = 0;
     XTranslateCoordinates(other_, w, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
-    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(a.width) + " " +
-           std::to_string(a.height);
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(a.width) + " " + std::to_string(a.height);
   }
   bool iconic(Window w) {
     const auto state = longs(w, "WM_STATE");

@@ -231,22 +231,17 @@ void HeadlessHost::requestClose(SurfaceId surface) {
   queue(std::move(e));
 }
 
-void HeadlessHost::configure(SurfaceId surface, const Rect& screenRect) {
-  setRect(surface, screenRect);
-  Event e;
-  e.kind = EventKind::Configured;
-  e.surface = surface;
-  e.rect = screenRect;
-  queue(std::move(e));
-}
+void HeadlessHost::configure(SurfaceId surface, const Rect& screenRect) { reportRect(surface, screenRect, false); }
 
-void HeadlessHost::answerWith(SurfaceId surface, const Rect& screenRect) {
+void HeadlessHost::answerWith(SurfaceId surface, const Rect& screenRect) { reportRect(surface, screenRect, true); }
+
+void HeadlessHost::reportRect(SurfaceId surface, const Rect& screenRect, bool answer) {
   setRect(surface, screenRect);
   Event e;
   e.kind = EventKind::Configured;
   e.surface = surface;
   e.rect = screenRect;
-  e.answer = true;
+  e.answer = answer;
   queue(std::move(e));
 }
 

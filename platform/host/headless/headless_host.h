@@ -144,6 +144,7 @@ class HeadlessHost : public Host {
   const Window* find(SurfaceId surface) const;
   Window* findForeign(ForeignId window);
   void queue(Event event) { events_.push_back(std::move(event)); }
+  void reportRect(SurfaceId surface, const Rect& screenRect, bool answer);
   void queueStackingChanged();
   void mouseEvent(EventKind kind, unsigned button);
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;

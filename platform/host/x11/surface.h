@@ -175,8 +175,8 @@ class Surface {
   bool shapedAway_ = false;
   bool presented_ = false;
   bool wantMinimized_ = false;
-  bool mapRequested_ = false;        // mapped (or asked to be) since last withdrawn
-  bool mapRequestedIconic_ = false;  // and asked to be taken in iconic
+  bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
+  bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
   std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
   bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;
