@@ -7,10 +7,10 @@
 namespace platform::profile {
 
 void SaveFailureNotice::Say(const std::filesystem::path& file, const std::string& why) {
+  last_ = "the settings cannot be saved to " + file.string() + ": " + why;
   if (said_) return;
   said_ = true;
-  std::fprintf(stderr, "%s: the settings cannot be saved to %s: %s\n", program_invocation_short_name, file.c_str(),
-               why.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, last_.c_str());
   std::fflush(stderr);
 }
 
