@@ -4,7 +4,6 @@
 
 #include "app/version.h"
 
-
 static const char szHelp[] =
     "Usage: glinter [switches]\n"
     "\n"

@@ -10,7 +10,8 @@
 
 namespace {
 
-const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, &kColorsDialog, &kOptionsDialog, &kSaveFailedDialog, nullptr};
+const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog,   &kHelpDialog,       &kColorsDialog,
+                                       &kOptionsDialog, &kSaveFailedDialog, nullptr};
 const BITMAPRESOURCE kBitmaps[] = {{260, &kAboutBitmap}, {0, nullptr}};
 
 }  // namespace

@@ -117,10 +117,12 @@ void Paint(HWND hwnd) {
       const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
       const LONG color = PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor);
       if (style & DT_WORDBREAK) {
-        const USHORT flags = ControlTextFlags(hwnd, static_cast<USHORT>((style & (kTextFlags & ~DT_VCENTER & ~DT_BOTTOM)) | DT_WORDBREAK));
+        const USHORT flags = ControlTextFlags(
+            hwnd, static_cast<USHORT>((style & (kTextFlags & ~DT_VCENTER & ~DT_BOTTOM)) | DT_WORDBREAK));
         DrawWrappedText(hps, text, rcl, color, flags);
       } else {
-        WinDrawText(hps, -1, text.c_str(), &rcl, color, 0, ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+        WinDrawText(hps, -1, text.c_str(), &rcl, color, 0,
+                    ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
       }
       break;
     }

@@ -353,8 +353,8 @@ class RaiseAgainTest : public TransparencyTest, public testing::WithParamInterfa
 TEST_P(RaiseAgainTest, EachRaiseIsClimbedOverWithinTenTicks) {
   StartHidden({"-t"});
   RECTL r = Eyes();
-  ForeignId window =
-      screen().openForeign({r.xLeft - 20, r.yBottom - 10, (r.xRight - r.xLeft) / 2 + 20, r.yTop - r.yBottom + 20}, kGreen);
+  ForeignId window = screen().openForeign(
+      {r.xLeft - 20, r.yBottom - 10, (r.xRight - r.xLeft) / 2 + 20, r.yTop - r.yBottom + 20}, kGreen);
   for (int round = 1; round <= GetParam().cRounds; round++) {
     const int cTicks = TicksUntilAbove(window, 10);
     ASSERT_NE(cTicks, 0) << "round " << round << ": the window stayed over the eyes for 10 ticks";
