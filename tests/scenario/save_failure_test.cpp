@@ -65,6 +65,7 @@ TEST_F(SaveFailureTest, OkWhenTheSaveFailsTellsOnceInABoxClearOfTheEyes) {
   const RECTL rclEyes = ScreenRect(hwndClient);
 
   std::string told;
+  int cSecondLinePels = 0;
   RECTL rclBox{};
   HWND hwndOwner = NULLHANDLE;
   RunDialog(IDD_OPTIONS, {
@@ -77,6 +78,16 @@ TEST_F(SaveFailureTest, OkWhenTheSaveFailsTellsOnceInABoxClearOfTheEyes) {
                                CHAR sz[512] = "";
                                WinQueryWindowText(WinWindowFromID(hwndBox, IDC_SAVEFAILEDWHY), sizeof sz, sz);
                                told = sz;
+                               // Too long for one line, the reason goes on on the next: the second
+                               // of the text's four lines has black pels.
+                               HWND hwndWhy = WinWindowFromID(hwndBox, IDC_SAVEFAILEDWHY);
+                               RECTL rcl = ScreenRect(hwndWhy);
+                               LONG cyLine = (rcl.yTop - rcl.yBottom) / 4;
+                               for (LONG y = rcl.yTop - 2 * cyLine; y < rcl.yTop - cyLine; y++) {
+                                 for (LONG x = rcl.xLeft; x < rcl.xRight; x++) {
+                                   cSecondLinePels += SurfaceColor(hwndWhy, {x, y}) == 0x000000;
+                                 }
+                               }
                                rclBox = ScreenRect(hwndBox);
                                hwndOwner = WinQueryWindow(hwndBox, QW_OWNER, FALSE);
                                PressKey(VK_ENTER);
@@ -84,6 +95,7 @@ TEST_F(SaveFailureTest, OkWhenTheSaveFailsTellsOnceInABoxClearOfTheEyes) {
                          });
   EXPECT_EQ(eyeoptions.fBloodshot, 1) << "the new look is in force";
   EXPECT_EQ(told, "The settings cannot be saved to " + Profile().string() + ": it is a folder.");
+  EXPECT_GT(cSecondLinePels, 20) << "the reason is not broken into lines";
   EXPECT_EQ(hwndOwner, hwndClient);
   RECTL rclOverlap;
   EXPECT_FALSE(WinIntersectRect(hab, &rclOverlap, &rclBox, &rclEyes)) << "the box covers the eyes";
