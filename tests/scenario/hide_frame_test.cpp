@@ -162,6 +162,8 @@ struct SaveCase {
   BOOL fHideAtStartupAfter;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveWhileTest : public HideFrameTest, public testing::WithParamInterface<SaveCase> {
  protected:
   void ClickEyes() {
@@ -196,10 +198,11 @@ TEST_P(SaveWhileTest, StoresHideAtStartUpOnlyForAFrameTheUserHid) {
   Close();
   const auto options = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(options);
-  EXPECT_EQ(options->fHideAtStartup, c.fHideAtStartupAfter);
-  EXPECT_EQ(options->fRiseAbove, 0);
-  EXPECT_EQ(options->fTransparent, 0);
-  EXPECT_EQ(options->fBloodshot, 0);
+  // Copied out of the packed record: gtest takes its arguments by reference.
+  EXPECT_EQ(BOOL{options->fHideAtStartup}, c.fHideAtStartupAfter);
+  EXPECT_EQ(BOOL{options->fRiseAbove}, 0);
+  EXPECT_EQ(BOOL{options->fTransparent}, 0);
+  EXPECT_EQ(BOOL{options->fBloodshot}, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,6 +228,8 @@ struct CloseCase {
   bool hidden;
   CloseBy by;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseTest : public HideFrameTest, public testing::WithParamInterface<CloseCase> {};
 

@@ -93,7 +93,7 @@ TEST_F(SaveFailureTest, OkWhenTheSaveFailsTellsOnceInABoxClearOfTheEyes) {
                                PressKey(VK_ENTER);
                              },
                          });
-  EXPECT_EQ(eyeoptions.fBloodshot, 1) << "the new look is in force";
+  EXPECT_EQ(BOOL{eyeoptions.fBloodshot}, 1) << "the new look is in force";
   EXPECT_EQ(told, "The settings cannot be saved to " + Profile().string() + ": it is a folder.");
   EXPECT_GT(cSecondLinePels, 20) << "the reason is not broken into lines";
   EXPECT_EQ(hwndOwner, hwndClient);

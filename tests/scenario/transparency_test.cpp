@@ -331,6 +331,8 @@ struct RaiseAgainCase {
   int cRounds;
 };
 
+void PrintTo(const RaiseAgainCase& c, std::ostream* os) { *os << c.name; }
+
 class RaiseAgainTest : public TransparencyTest, public testing::WithParamInterface<RaiseAgainCase> {
  protected:
   bool EyesAbove(ForeignId theirs) {
