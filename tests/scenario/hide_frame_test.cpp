@@ -28,6 +28,22 @@ class HideFrameTest : public ProgramTest {
     RunTicks(1);
   }
 
+  void StartWithHideAtStartup(BOOL fHideAtStartup, std::vector<std::string> args) {
+    EYEOPTIONS options = DefaultOptions();
+    options.fHideAtStartup = fHideAtStartup;
+    StoreOptions(options);
+    Start(std::move(args));
+    RunTicks(1);
+  }
+
+  // Mouse button 1 on the left eye.
+  void ClickEyes() {
+    screen().movePointer(aptlEyeCenterScreen[0]);
+    screen().press(1);
+    screen().release(1);
+    RunTicks(1);
+  }
+
   void HideByMenu() {
     WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(301), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     RunUntilIdle();
@@ -164,23 +180,11 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
-class SaveWhileTest : public HideFrameTest, public testing::WithParamInterface<SaveCase> {
- protected:
-  void ClickEyes() {
-    screen().movePointer(aptlEyeCenterScreen[0]);
-    screen().press(1);
-    screen().release(1);
-    RunTicks(1);
-  }
-};
+class SaveWhileTest : public HideFrameTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveWhileTest, StoresHideAtStartUpOnlyForAFrameTheUserHid) {
   const SaveCase& c = GetParam();
-  EYEOPTIONS before = DefaultOptions();
-  before.fHideAtStartup = c.fHideAtStartupBefore;
-  StoreOptions(before);
-  Start(c.args);
-  RunTicks(1);
+  StartWithHideAtStartup(c.fHideAtStartupBefore, c.args);
   switch (c.steps) {
     case Steps::kNone: break;
     case Steps::kHideByMenu: HideByMenu(); break;
@@ -370,18 +374,11 @@ class StartHiddenTest : public HideFrameTest, public testing::WithParamInterface
 
 TEST_P(StartHiddenTest, FollowsTheSwitchesAndTheStoredChoice) {
   const StartCase& c = GetParam();
-  EYEOPTIONS options = DefaultOptions();
-  options.fHideAtStartup = c.fHideAtStartup;
-  StoreOptions(options);
-  Start(c.args);
-  RunTicks(1);
+  StartWithHideAtStartup(c.fHideAtStartup, c.args);
   ASSERT_EQ(fFrameHidden != FALSE, c.hidden);
   EXPECT_EQ(WinIsWindowVisible(hwndFrame) == FALSE, c.hidden);
   if (!c.hidden) return;
-  screen().movePointer(aptlEyeCenterScreen[0]);
-  screen().press(1);
-  screen().release(1);
-  RunTicks(1);
+  ClickEyes();
   EXPECT_EQ(fFrameHidden == FALSE, c.clickShows);
 }
 
