@@ -2,6 +2,7 @@
 // file and what failed); both are broken into lines at blanks.
 #include "resources/save_failed_dialog.h"
 
+#include "dialogs/save_failed_box.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr ULONG kWrappedText = WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK;
 
 const DLGTITEM kItems[] = {
-    {WC_STATIC, 601, "", kWrappedText | WS_GROUP, 6, 50, 228, 32, PP_FOREGROUNDCOLORINDEX, CLR_BLACK},
+    {WC_STATIC, IDC_SAVEFAILEDWHY, "", kWrappedText | WS_GROUP, 6, 50, 228, 32, PP_FOREGROUNDCOLORINDEX, CLR_BLACK},
     {WC_STATIC, 602, "What you chose is in force until Glinter ends, but the next start will not have it.",
      kWrappedText, 6, 22, 228, 24, PP_FOREGROUNDCOLORINDEX, CLR_BLACK},
     {WC_BUTTON, 603, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 101, 4, 38, 13, 0, 0},
@@ -19,7 +20,7 @@ const DLGTITEM kItems[] = {
 }  // namespace
 
 const DLGTEMPLATE kSaveFailedDialog = {
-    600,
+    IDD_SAVEFAILED,
     "Glinter - Settings not saved",
     FS_DLGBORDER | FS_NOBYTEALIGN,
     WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,

@@ -19,4 +19,13 @@ class SaveFailureNotice {
   std::string last_;
 };
 
+// The notice a failed save is said through. The core hands in its own for the life of the
+// window system's layer, so that it is said once a run; with none handed in (nullptr), each
+// failure is said.
+void SayFailuresThrough(SaveFailureNotice* notice);
+// Says a failed save through the notice handed in, or on its own.
+void SaySaveFailure(const std::filesystem::path& file, const std::string& why);
+// The last failure said through the notice handed in; empty when none was, or none is handed in.
+std::string LastSaveFailure();
+
 }  // namespace platform::profile
