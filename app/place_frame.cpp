@@ -17,6 +17,10 @@ static BOOL RectIsOnScreen(SHORT xLeft, SHORT yBottom, SHORT xRight, SHORT yTop)
   return WinIntersectRect(hab, &rclVisible, &rclFrame, &rclScreen);
 }
 
+// The default place is given for a 96-dpi screen; on a denser one the frame's title bar and text
+// grow, and the first window grows with them so that it looks the same.
+static LONG AtDesktopDpi(LONG l) { return l * WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPDPI) / 96; }
+
 static LONG Clamp(LONG l, LONG lMin, LONG lMax) { return l < lMin ? lMin : l > lMax ? lMax : l; }
 
 // A damaged or crafted profile may hold any rectangle. Its size is kept within the frame's
@@ -50,10 +54,10 @@ void PlaceFrame() {
   if (!fStored) {
     SHORT cx = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
     SHORT cy = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
-    xLeft = static_cast<SHORT>(cx - 180);
-    yBottom = static_cast<SHORT>(cy - 130);
-    xRight = static_cast<SHORT>(xLeft + 140);
-    yTop = static_cast<SHORT>(yBottom + 100);
+    xLeft = static_cast<SHORT>(cx - AtDesktopDpi(180));
+    yBottom = static_cast<SHORT>(cy - AtDesktopDpi(130));
+    xRight = static_cast<SHORT>(xLeft + AtDesktopDpi(140));
+    yTop = static_cast<SHORT>(yBottom + AtDesktopDpi(100));
   }
 
   WinSetWindowUShort(hwndFrame, QWS_XMINIMIZE, static_cast<USHORT>(windowinfo.xMinimize));

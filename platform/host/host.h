@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,10 @@ class Host {
 
   // ---- Screen
   virtual SIZEL screenSize() const = 0;
+  // The desktop's resource database as it was when the host opened ("name: value" lines; on X11
+  // the root window's RESOURCE_MANAGER), where the desktop publishes its font resolution; none
+  // when the desktop has none.
+  virtual std::optional<std::string> resourceDatabase() const { return std::nullopt; }
 
   // ---- Our top-level windows. A surface starts hidden; its pixels are owned by the host.
   virtual SurfaceId createSurface(const Rect& screenRect) = 0;
@@ -136,8 +141,9 @@ class Host {
   // A listed surface keeps its entry while hidden; the user picking it there is reported as
   // Activated, and the surface stays hidden unless the program shows it.
   virtual void setTaskbarEntry(SurfaceId, bool /*listed*/, std::string_view /*title*/) {}
-  // An ARGB32 image with alpha, shown for the window in the task bar.
-  virtual void setIcon(SurfaceId, const PixelBuffer& /*icon*/) {}
+  // The same icon at several sizes, ARGB32 images with alpha, shown for the window in the task
+  // bar, the window switcher and wherever the desktop picks the size it needs.
+  virtual void setIcon(SurfaceId, const std::vector<PixelBuffer>& /*sizes*/) {}
   virtual void setSizeLimits(SurfaceId, SIZEL /*minimum*/, SIZEL /*maximum*/) {}
   // Asks the window manager to move (TF_MOVE) or size (TF_ edges) the surface interactively from
   // the pointer's position; FALSE when there is none that can, and the layer tracks by itself.

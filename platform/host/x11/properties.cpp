@@ -30,6 +30,22 @@ std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window win
   return std::vector<unsigned long>(items, items + count);
 }
 
+std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type) {
+  Atom actualType = None;
+  int actualFormat = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* raw = nullptr;
+  // Up to 1 MiB (the length counts 32-bit units): a resource database is a few kilobytes.
+  if (XGetWindowProperty(display, window, property, 0, 262144, False, type, &actualType, &actualFormat, &count,
+                         &remaining, &raw) != Success) {
+    return std::nullopt;
+  }
+  std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
+  if (actualType != type || actualFormat != 8) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(data.get()), count);
+}
+
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items) {
   XChangeProperty(display, window, property, type, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));

@@ -1,5 +1,6 @@
 #include "platform/host/x11/x11_host.h"
 
+#include <X11/Xatom.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
+#include "platform/host/x11/properties.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
@@ -33,7 +35,9 @@ class X11Host final : public Host {
         wm_(display_, connection_->root(), atoms_),
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
-        options_(options) {
+        options_(options),
+        // The desktop's settings as they are now: a change while running takes a new start.
+        resources_(ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING)) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
     // Synced, so that every change after the host has opened is reported.
@@ -49,6 +53,7 @@ class X11Host final : public Host {
   std::uint64_t syncs() const { return syncs_; }
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
+  std::optional<std::string> resourceDatabase() const override { return resources_; }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -118,8 +123,8 @@ class X11Host final : public Host {
   void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override {
     if (Surface* s = live(surface)) s->setTaskbarEntry(listed, title);
   }
-  void setIcon(SurfaceId surface, const PixelBuffer& icon) override {
-    if (Surface* s = live(surface)) s->setIcon(icon);
+  void setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) override {
+    if (Surface* s = live(surface)) s->setIcon(sizes);
   }
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override {
     if (Surface* s = live(surface)) s->setSizeLimits(minimum, maximum);
@@ -422,6 +427,7 @@ class X11Host final : public Host {
   EventTranslator translator_;
   SignalPipe signals_;
   X11HostOptions options_;
+  std::optional<std::string> resources_;
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
   bool quitReported_ = false;
