@@ -27,11 +27,13 @@ void ProgramTest::SetUp() {
   ASSERT_NE(mkdtemp(folder), nullptr);
   configHome = folder;
   setenv("XDG_CONFIG_HOME", folder, 1);
-  InstallScreen();
+  InstallScreen(kScreen);
 }
 
-void ProgramTest::InstallScreen() {
-  auto host = std::make_unique<RecordingHost>(kScreen);
+void ProgramTest::UseScreen(SIZEL size) { InstallScreen(size); }
+
+void ProgramTest::InstallScreen(SIZEL size) {
+  auto host = std::make_unique<RecordingHost>(size);
   host_ = host.get();
   ASSERT_TRUE(platform::core::InstallHost(std::move(host)));
 }

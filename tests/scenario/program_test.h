@@ -25,6 +25,9 @@ class ProgramTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // ---- Before the start: a screen of another size than the usual 640 x 480 (its host replaces
+  // the one set up, and may then be told more, such as the desktop's resources).
+  void UseScreen(SIZEL size);
   // ---- Before the start: the stored settings.
   static void StoreWindowInfo(const WINDOWINFO& wi);
   static void StoreColors(const EYECOLORS& colors);
@@ -64,7 +67,7 @@ class ProgramTest : public testing::Test {
   std::filesystem::path configHome;
 
  private:
-  void InstallScreen();
+  void InstallScreen(SIZEL size);
   RecordingHost* host_ = nullptr;
   bool running_ = false;
 };
