@@ -46,7 +46,10 @@ start_desktop() {
   local work=$1 width=$2 height=$3
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-  # Xvfb picks a free display number and writes it to the descriptor once it takes clients.
+  # Xvfb picks a free display number and writes it to the descriptor once it takes clients. The
+  # number of a desktop started before in the same folder goes first: the new server's file is
+  # opened (emptied) only once it runs, and the old number must not be read meanwhile.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
