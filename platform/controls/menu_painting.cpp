@@ -59,7 +59,7 @@ SIZEL MeasurePullDown(HWND hwnd, MenuState& state) {
     WinReleasePS(hps);
   }
   const LONG itemHeight = std::max<LONG>(textHeight, S(kMinimumTextHeight)) + S(kItemPadding);
-  const LONG margin = LineWidth() + S(kInset);
+  const LONG margin = S(kEdge) + S(kInset);
   const LONG cx = std::max(S(kMinimumWidth), 2 * margin + S(kTextLeft) + widest +
                                                  (widestHint > 0 ? S(kHintGap) + widestHint : 0) + S(kTextRight));
   const LONG separatorHeight = S(kSeparatorHeight);
