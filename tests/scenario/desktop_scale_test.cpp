@@ -23,8 +23,8 @@ void PrintTo(const DpiCase& c, std::ostream* os) { *os << "Xft.dpi " << c.xftDpi
 
 class ScaledProgramTest : public ProgramTest {
  protected:
+  ScaledProgramTest() { screenSize = kLargeScreen; }
   void StartAt(const char* xftDpi) {
-    UseScreen(kLargeScreen);
     screen().setResourceDatabase(std::string("Xft.antialias:\t1\nXft.dpi:\t") + xftDpi + "\n");
     Start();
   }

@@ -16,7 +16,6 @@ namespace scenario {
 
 namespace {
 bool aScenarioRan = false;
-constexpr SIZEL kScreen = {640, 480};
 }  // namespace
 
 void ProgramTest::SetUp() {
@@ -27,13 +26,11 @@ void ProgramTest::SetUp() {
   ASSERT_NE(mkdtemp(folder), nullptr);
   configHome = folder;
   setenv("XDG_CONFIG_HOME", folder, 1);
-  InstallScreen(kScreen);
+  InstallScreen();
 }
 
-void ProgramTest::UseScreen(SIZEL size) { InstallScreen(size); }
-
-void ProgramTest::InstallScreen(SIZEL size) {
-  auto host = std::make_unique<RecordingHost>(size);
+void ProgramTest::InstallScreen() {
+  auto host = std::make_unique<RecordingHost>(screenSize);
   host_ = host.get();
   ASSERT_TRUE(platform::core::InstallHost(std::move(host)));
 }

@@ -25,9 +25,6 @@ class ProgramTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // ---- Before the start: a screen of another size than the usual 640 x 480 (its host replaces
-  // the one set up, and may then be told more, such as the desktop's resources).
-  void UseScreen(SIZEL size);
   // ---- Before the start: the stored settings.
   static void StoreWindowInfo(const WINDOWINFO& wi);
   static void StoreColors(const EYECOLORS& colors);
@@ -66,8 +63,11 @@ class ProgramTest : public testing::Test {
 
   std::filesystem::path configHome;
 
+  // The headless screen's size; a fixture may set another in its constructor.
+  SIZEL screenSize{640, 480};
+
  private:
-  void InstallScreen(SIZEL size);
+  void InstallScreen();
   RecordingHost* host_ = nullptr;
   bool running_ = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
+#include "platform/host/x11/monitor_list.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
@@ -35,6 +36,7 @@ class X11Host final : public Host {
         wm_(display_, connection_->root(), atoms_),
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
+        monitors_(display_, connection_->root()),
         options_(options),
         // The desktop's settings as they are now: a change while running takes a new start.
         resources_(ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING)) {
@@ -54,6 +56,10 @@ class X11Host final : public Host {
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
   std::optional<std::string> resourceDatabase() const override { return resources_; }
+  std::vector<Rect> monitors() override {
+    std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
+    return rects.empty() ? Host::monitors() : rects;
+  }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -297,7 +303,18 @@ class X11Host final : public Host {
       XEvent xevent;
       XNextEvent(display_, &xevent);
       if (MayRestack(xevent)) stacking_.reset();
+      if (monitors_.follow(xevent)) noteMonitorsChanged();
       translator_.translate(xevent, ready_);
+    }
+  }
+
+  // One notice for a burst of changes: the program reads the list anew in any case.
+  void noteMonitorsChanged() {
+    if (std::none_of(ready_.begin(), ready_.end(),
+                     [](const Event& e) { return e.kind == EventKind::MonitorsChanged; })) {
+      Event changed;
+      changed.kind = EventKind::MonitorsChanged;
+      ready_.push_back(changed);
     }
   }
 
@@ -425,6 +442,7 @@ class X11Host final : public Host {
   SurfaceDirectory surfaces_;
   DestroyWatch watch_;
   EventTranslator translator_;
+  MonitorList monitors_;
   SignalPipe signals_;
   X11HostOptions options_;
   std::optional<std::string> resources_;

@@ -88,11 +88,12 @@ twice_as_large_at_192_dpi() {
   ratio_within "$w2" "$w1" 1.85 2.15 && ratio_within "$h2" "$h1" 1.85 2.15 ||
     { note "the About box: $about96 at 96 dpi, $MEASURED_ABOUT at 192: not twice as large"; return 1; }
 
-  # The window's icon, as task bars read it, at every size they ask for.
+  # The window's icon, as task bars read it, at every size they ask for (once the program has
+  # listed its window, which may come after the frame shows).
   start_glinter || return 1
   local sizes
-  sizes=$(xprop -id "$GLINTER_WIN" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-  [ "$sizes" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
+  wait_until eval 'sizes=$(xprop -id "$GLINTER_WIN" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr "\n" " ");
+    [ "$sizes" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ]' ||
     { note "_NET_WM_ICON offers: $sizes"; return 1; }
 }
 
