@@ -12,6 +12,7 @@
 #include "platform/controls/control_ids.h"
 #include "platform/controls/control_paint.h"
 #include "platform/controls/frame_look.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -61,17 +62,17 @@ int EntryOf(char c) {
   return -1;  // transparent
 }
 
-// Each row in runs of one colour.
-void DrawPicture(HPS hps, const PICTURE& picture) {
+// Each row in runs of one colour; every pel of the picture a square of zoom x zoom pels.
+void DrawPicture(HPS hps, const PICTURE& picture, LONG zoom) {
   for (USHORT row = 0; row < picture.cy; ++row) {
     const char* pels = picture.apszRows[row];
-    const LONG y = picture.cy - 1 - row;
+    const LONG y = (picture.cy - 1 - row) * zoom;
     for (USHORT x = 0; x < picture.cx;) {
       const int entry = EntryOf(pels[x]);
       USHORT end = x + 1;
       while (end < picture.cx && EntryOf(pels[end]) == entry) ++end;
       if (entry >= 0) {
-        const RECTL run{x, y, end, y + 1};
+        const RECTL run{x * zoom, y, end * zoom, y + zoom};
         WinFillRect(hps, &run, kPictureEntryColor[entry]);
       }
       x = end;
@@ -92,10 +93,11 @@ void PaintGroupBox(HWND hwnd, HPS hps, const RECTL& rcl, LONG background) {
   const LONG lineY = rcl.yTop - (extent.yTop - extent.yBottom) / 2 - 1;
   DrawOutline(hps, {rcl.xLeft, rcl.yBottom, rcl.xRight, lineY + 1}, SYSCLR_BUTTONDARK);
   if (text.empty()) return;
-  RECTL title{rcl.xLeft + 6, rcl.yBottom, rcl.xRight - 6, rcl.yTop};
+  const LONG indent = core::ScaledPels(6);
+  RECTL title{rcl.xLeft + indent, rcl.yBottom, rcl.xRight - indent, rcl.yTop};
   RECTL behind = title;
   WinDrawText(hps, -1, text.c_str(), &behind, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT | DT_TOP);
-  WinInflateRect(NULLHANDLE, &behind, 2, 0);
+  WinInflateRect(NULLHANDLE, &behind, core::ScaledPels(2), 0);
   WinFillRect(hps, &behind, background);
   WinDrawText(hps, -1, text.c_str(), &title, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
               ControlTextFlags(hwnd, DT_LEFT | DT_TOP));
@@ -129,7 +131,7 @@ void Paint(HWND hwnd) {
     case SS_GROUPBOX: PaintGroupBox(hwnd, hps, rcl, background); break;
     case SS_BITMAP: {
       const std::string text = TextOf(hwnd);
-      if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture);
+      if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture, core::PictureZoom());
       break;
     }
     default: break;
@@ -145,7 +147,8 @@ MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
       if (cs != nullptr && (cs->flStyle & 0x7F) == SS_BITMAP) {
         if (const PICTURE* picture = BitmapNamedBy(cs->pszText)) {
-          WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, picture->cx, picture->cy, SWP_SIZE);
+          const LONG zoom = core::PictureZoom();
+          WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, picture->cx * zoom, picture->cy * zoom, SWP_SIZE);
         }
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

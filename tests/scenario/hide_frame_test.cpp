@@ -122,7 +122,7 @@ TEST_P(TaskBarPickTest, BringsTheFrameBackUnlessSwitchD) {
   const auto frameState = screen().surfaceState(frameSurface);
   EXPECT_TRUE(frameState->listed);
   EXPECT_EQ(frameState->taskbarTitle, "Glinter");
-  EXPECT_GT(frameState->iconWidth, 0);
+  EXPECT_FALSE(frameState->iconWidths.empty());
   const auto eyesState = screen().surfaceState(SurfaceOf(hwndClient));
   EXPECT_FALSE(eyesState->listed);
   EXPECT_FALSE(eyesState->takesFocus);

@@ -1024,6 +1024,50 @@ TEST_F(X11HostTest, OpenDesktopInstallsTheHostForTheWindowSystem) {
   WinTerminate(hab);
 }
 
+// The scale the desktop publishes in the root window's resources, as xrdb -merge leaves it, is the
+// window system's from its start: none at first, Xft.dpi 192 once it is there.
+TEST_F(X11HostTest, TheDesktopsResourcesGiveTheScale) {
+  openHost();
+  EXPECT_EQ(host_->resourceDatabase(), std::nullopt);
+  host_.reset();
+
+  const std::string resources = "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n";
+  XChangeProperty(other_, DefaultRootWindow(other_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  XSync(other_, False);
+  openHost();
+  EXPECT_EQ(host_->resourceDatabase(), resources);
+  host_.reset();
+
+  std::string error;
+  ASSERT_TRUE(WinOpenDesktop(&error)) << error;
+  const HAB hab = WinInitialize(0);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPDPI), 192);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR), 44);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), kScreenWidth) << "the screen stays in pels";
+  WinTerminate(hab);
+}
+
+// Every size of the icon goes into _NET_WM_ICON, one after the other, each as width, height and
+// its pels with straight (not premultiplied) alpha.
+TEST_F(X11HostTest, TheIconIsOfferedAtEverySizeGiven) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 100, 30, 30});
+  std::uint32_t small[4] = {0xFF0000FF, 0x80400000, 0x00000000, 0xFFFFFFFF};
+  std::vector<std::uint32_t> large(16, 0xFF00FF00);
+  host_->setIcon(s, {PixelBuffer{small, 2, 2, 8}, PixelBuffer{large.data(), 4, 4, 16}});
+  serverCaughtUp();
+  // Xlib hands 32-bit items out sign-extended in longs.
+  std::vector<unsigned long> items = longs(ourWindow(), "_NET_WM_ICON");
+  for (unsigned long& item : items) item &= 0xFFFFFFFFu;
+  ASSERT_EQ(items.size(), 2u + 4 + 2 + 16);
+  EXPECT_EQ((std::vector<unsigned long>(items.begin(), items.begin() + 6)),
+            (std::vector<unsigned long>{2, 2, 0xFF0000FF, 0x80800000, 0x00000000, 0xFFFFFFFF}));
+  EXPECT_EQ(items[6], 4u);
+  EXPECT_EQ(items[7], 4u);
+  EXPECT_EQ(items[8], 0xFF00FF00u);
+}
+
 TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   const char* saved = std::getenv("DISPLAY");
   const std::string previous = saved ? saved : "";

@@ -112,8 +112,12 @@ void HeadlessHost::setTaskbarEntry(SurfaceId surface, bool listed, std::string_v
   }
 }
 
-void HeadlessHost::setIcon(SurfaceId surface, const PixelBuffer& icon) {
-  if (Window* w = find(surface)) w->state.iconWidth = icon.data ? icon.width : 0;
+void HeadlessHost::setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) {
+  if (Window* w = find(surface)) {
+    w->state.iconWidths.clear();
+    for (const PixelBuffer& icon : sizes)
+      if (icon.data) w->state.iconWidths.push_back(icon.width);
+  }
 }
 
 void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace platform::host::x11 {
 // A 32-bit property (atoms, windows, cardinals) as Xlib hands it out: one long per item. Empty
 // optional when the window or the property does not exist or has another format.
 std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window window, Atom property, Atom type);
+
+// An 8-bit text property of the type, as it is stored. Empty optional when the window or the
+// property does not exist or has another type or format.
+std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type);
 
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items);
 

@@ -408,24 +408,26 @@ void Surface::setTaskbarEntry(bool listed, std::string_view title) {
   XFlush(display_);
 }
 
-void Surface::setIcon(const PixelBuffer& icon) {
-  if (!icon.data || icon.width <= 0 || icon.height <= 0) return;
-  // _NET_WM_ICON: width, height, then non-premultiplied ARGB pels, top row first.
+void Surface::setIcon(const std::vector<PixelBuffer>& sizes) {
+  // _NET_WM_ICON: for each size, width, height, then non-premultiplied ARGB pels, top row first.
   std::vector<unsigned long> items;
-  items.reserve(2 + static_cast<std::size_t>(icon.width) * icon.height);
-  items.push_back(static_cast<unsigned long>(icon.width));
-  items.push_back(static_cast<unsigned long>(icon.height));
-  for (int y = 0; y < icon.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(icon.data) +
-                                                             static_cast<std::ptrdiff_t>(y) * icon.stride);
-    for (int x = 0; x < icon.width; ++x) {
-      const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
-      auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-      items.push_back(static_cast<unsigned long>((a << 24) | (straight((p >> 16) & 0xFF) << 16) |
-                                                 (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF)));
+  for (const PixelBuffer& icon : sizes) {
+    if (!icon.data || icon.width <= 0 || icon.height <= 0) continue;
+    items.push_back(static_cast<unsigned long>(icon.width));
+    items.push_back(static_cast<unsigned long>(icon.height));
+    for (int y = 0; y < icon.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(icon.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * icon.stride);
+      for (int x = 0; x < icon.width; ++x) {
+        const std::uint32_t p = row[x];
+        const std::uint32_t a = p >> 24;
+        auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+        items.push_back(static_cast<unsigned long>((a << 24) | (straight((p >> 16) & 0xFF) << 16) |
+                                                   (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF)));
+      }
     }
   }
+  if (items.empty()) return;
   WriteLongs(display_, window_.get(), atoms_.netWmIcon, XA_CARDINAL, items);
   XFlush(display_);
 }

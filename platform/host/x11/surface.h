@@ -51,7 +51,7 @@ class Surface {
   void setMinimized(bool minimized);
   void setTitle(std::string_view title);
   void setTaskbarEntry(bool listed, std::string_view title);
-  void setIcon(const PixelBuffer& icon);
+  void setIcon(const std::vector<PixelBuffer>& sizes);
   void setSizeLimits(SIZEL minimum, SIZEL maximum);
   bool beginInteractiveMove(unsigned edges, POINTL pointer, unsigned button);
   void cancelInteractiveMove();

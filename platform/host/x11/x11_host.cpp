@@ -1,5 +1,6 @@
 #include "platform/host/x11/x11_host.h"
 
+#include <X11/Xatom.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
 #include "platform/host/x11/monitor_list.h"
+#include "platform/host/x11/properties.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
@@ -35,7 +37,9 @@ class X11Host final : public Host {
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
         monitors_(display_, connection_->root()),
-        options_(options) {
+        options_(options),
+        // The desktop's settings as they are now: a change while running takes a new start.
+        resources_(ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING)) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
     // Synced, so that every change after the host has opened is reported.
@@ -51,6 +55,7 @@ class X11Host final : public Host {
   std::uint64_t syncs() const { return syncs_; }
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
+  std::optional<std::string> resourceDatabase() const override { return resources_; }
   std::vector<Rect> monitors() override {
     std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
     return rects.empty() ? Host::monitors() : rects;
@@ -124,8 +129,8 @@ class X11Host final : public Host {
   void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override {
     if (Surface* s = live(surface)) s->setTaskbarEntry(listed, title);
   }
-  void setIcon(SurfaceId surface, const PixelBuffer& icon) override {
-    if (Surface* s = live(surface)) s->setIcon(icon);
+  void setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) override {
+    if (Surface* s = live(surface)) s->setIcon(sizes);
   }
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override {
     if (Surface* s = live(surface)) s->setSizeLimits(minimum, maximum);
@@ -502,6 +507,7 @@ class X11Host final : public Host {
   MonitorList monitors_;
   SignalPipe signals_;
   X11HostOptions options_;
+  std::optional<std::string> resources_;
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
   bool quitReported_ = false;

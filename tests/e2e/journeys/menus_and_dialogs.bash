@@ -4,27 +4,6 @@
 # The system-menu button, at the left of the title bar (X coordinates).
 sysmenu_button() { echo "$((FX + BORDER + 8)) $((FY + BORDER + TITLE / 2))"; }
 
-# Our visible windows other than the frame: "id id ...".
-other_glinter_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
-    [ "$w" = "$GLINTER_WIN" ] || printf '%s ' "$w"
-  done
-}
-
-# MENU_WIN: the open pull-down, a visible window of ours that the window manager leaves alone.
-find_menu() {
-  local w
-  MENU_WIN=
-  for w in $(other_glinter_windows); do
-    if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-      MENU_WIN=$w
-      return 0
-    fi
-  done
-  return 1
-}
-
 menu_closed() { ! xwininfo -id "$MENU_WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 in_client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$1")"; }
