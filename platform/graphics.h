@@ -111,6 +111,20 @@ BOOL GpiBeginPath(HPS hps, LONG idPath);
 BOOL GpiEndPath(HPS hps);
 BOOL GpiSetClipPath(HPS hps, LONG idPath, LONG lOptions);
 
+// ---- Fonts ---------------------------------------------------------------------------------------
+// Every presentation space draws text in the desktop font.
+
+struct FONTMETRICS {
+  LONG lMaxAscender;     // pels above the baseline
+  LONG lMaxDescender;    // pels below it
+  LONG lMaxBaselineExt;  // the height of a line: ascender and descender
+  LONG lAveCharWidth;
+};
+
+// Copies the first lMetricsLength bytes of the metrics of the space's font; FALSE for a handle
+// that is not a presentation space.
+BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics);
+
 // ---- Bit-block transfer --------------------------------------------------------------------------
 
 inline constexpr LONG ROP_SRCCOPY = 0x00CC;

@@ -1,4 +1,4 @@
-// Basic types, handles and records of the window system that Glinter is written against.
+// Basic types, handles and records of the window system that the program is written against.
 // Coordinates: origin at the lower-left corner of a window or of the screen, x to the right,
 // y upwards, one unit per pel. Rectangles include xLeft/yBottom and exclude xRight/yTop.
 #pragma once

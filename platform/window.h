@@ -130,6 +130,7 @@ inline constexpr ULONG CS_PUBLIC = 0x00000010;
 // Answers to WM_HITTEST: the window takes the mouse, or lets it through to what lies below.
 inline constexpr LONG HT_NORMAL = 0;
 inline constexpr LONG HT_TRANSPARENT = -1;
+// A frame class: its windows are the ones a user switches to (task-bar entries, focus on show).
 inline constexpr ULONG CS_FRAME = 0x00000020;
 inline constexpr ULONG CS_CLIPCHILDREN = 0x20000000;
 inline constexpr ULONG CS_CLIPSIBLINGS = 0x10000000;

@@ -3,6 +3,7 @@
 // desktop font.
 #include "resources/about_dialog.h"
 
+#include "dialogs/about_box.h"
 #include "platform/window.h"
 
 namespace {
@@ -17,13 +18,13 @@ const DLGTITEM kItems[] = {
     {WC_STATIC, 257, "Eyes that follow your pointer around the desktop", kCentredText, 3, 30, 178, 8, 0, 0},
     {WC_STATIC, 258, "Written by the Glinter developers", kCentredText, 3, 20, 166, 8, 0, 0},
     {WC_BUTTON, 259, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 64, 2, 38, 13, 0, 0},
-    {WC_STATIC, 260, kBitmap260, WS_VISIBLE | WS_GROUP | SS_BITMAP, 22, 50, 48, 16, 0, 0},
+    {WC_STATIC, IDC_ABOUTBITMAP, kBitmap260, WS_VISIBLE | WS_GROUP | SS_BITMAP, 22, 50, 48, 16, 0, 0},
 };
 
 }  // namespace
 
 const DLGTEMPLATE kAboutDialog = {
-    256,
+    IDD_ABOUT,
     "About Glinter",
     FS_DLGBORDER | FS_NOBYTEALIGN,
     WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,

@@ -2,6 +2,7 @@
 // switch letters keep the default colour of static text.
 #include "resources/help_dialog.h"
 
+#include "dialogs/about_box.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -39,7 +40,7 @@ const DLGTITEM kItems[] = {
 }  // namespace
 
 const DLGTEMPLATE kHelpDialog = {
-    300,
+    IDD_HELP,
     "Glinter - Command line arguments",
     FS_DLGBORDER | FS_NOBYTEALIGN,
     WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,

@@ -18,9 +18,9 @@
 #include "app/settings.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
-#include "platform/core/layer.h"
 #include "platform/graphics.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/layer.h"
 #include "platform/window.h"
 
 namespace {

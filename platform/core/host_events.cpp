@@ -4,6 +4,7 @@
 
 #include "platform/core/activation.h"
 #include "platform/core/hit_test.h"
+#include "platform/core/host_codes.h"
 #include "platform/core/messaging.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/visibility.h"
@@ -41,12 +42,13 @@ void PostKey(Layer& layer, const host::Event& e) {
   HWND target = layer.input.focus ? layer.input.focus : layer.input.active;
   // A window disabled for a modal dialog takes no keys either.
   if (!target || !AcceptsInput(layer, target)) return;
-  USHORT fs = e.key.modifiers & (KC_SHIFT | KC_CTRL | KC_ALT);
+  const USHORT vkey = VirtualKeyOf(e.key.key);
+  USHORT fs = KeyFlagsOf(e.key.modifiers);
   if (e.key.ch) fs |= KC_CHAR;
-  if (e.key.vkey) fs |= KC_VIRTUALKEY;
+  if (vkey) fs |= KC_VIRTUALKEY;
   if (e.key.up) fs |= KC_KEYUP;
   USHORT ch = e.key.ch <= 0xFFFF ? static_cast<USHORT>(e.key.ch) : 0;
-  Post(layer, target, WM_CHAR, MPFROM2SHORT(fs, 1), MPFROM2SHORT(ch, e.key.vkey), e.point);
+  Post(layer, target, WM_CHAR, MPFROM2SHORT(fs, 1), MPFROM2SHORT(ch, vkey), e.point);
 }
 
 // A top-level window disabled while a dialog it owns runs hands the activation to that dialog,

@@ -18,7 +18,7 @@
 // - StackingChanged: our top-level windows are put in the host's order; handles of vanished
 //   foreign windows are dropped (unless a destroy notice is still due).
 // - ForeignDestroyed: WM_OTHERWINDOWDESTROYED (mp1 its handle) sent to every top-level window of
-//   ours whose class is WC_FRAME, visible or not; while it is delivered, the window's last place
+//   ours of a frame class (CS_FRAME), visible or not; while it is delivered, the window's last place
 //   (the event's rect, or the one the layer last saw) can still be queried through its handle.
 // - Quit: WM_SAVEAPPLICATION posted to every top-level frame window, then WM_QUIT, so the program
 //   saves its settings and its message loop ends. When the display itself went away, the layer

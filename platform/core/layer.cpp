@@ -1,4 +1,4 @@
-#include "platform/core/layer.h"
+#include "platform/host/layer.h"
 
 #include "platform/core/layer_instance.h"
 
@@ -22,6 +22,8 @@ Layer* RunningLayer() { return theLayer && theLayer->initialized ? theLayer.get(
 bool InstallHost(std::unique_ptr<host::Host> host) {
   if (!host || (theLayer && theLayer->initialized)) return false;
   theLayer = std::make_unique<Layer>(std::move(host));
+  // A failed save is said once a run, as every save writes several values.
+  profile::SayFailuresThrough(&theLayer->saveFailureNotice);
   return true;
 }
 
@@ -40,6 +42,9 @@ std::vector<SWCNTRL> SwitchEntries() {
 }
 
 // Ends the layer; used by WinTerminate after it has destroyed the windows.
-void EndLayer() { theLayer.reset(); }
+void EndLayer() {
+  profile::SayFailuresThrough(nullptr);
+  theLayer.reset();
+}
 
 }  // namespace platform::core

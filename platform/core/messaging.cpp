@@ -25,7 +25,7 @@ std::vector<HWND> TopLevelFrames(Layer& layer) {
   std::vector<HWND> out;
   for (HWND child : layer.windows.desktop().children) {
     Window* w = layer.windows.find(child);
-    if (w && w->windowClass && w->windowClass->name == WC_FRAME) out.push_back(child);
+    if (w && w->windowClass && (w->windowClass->style & CS_FRAME)) out.push_back(child);
   }
   return out;
 }

@@ -1,10 +1,10 @@
 // The rectangle helpers of the window manager (right/top exclusive, as everywhere in the layer).
 #include <algorithm>
 
-#include "platform/core/region.h"
+#include "platform/host/region.h"
 #include "platform/window.h"
 
-using platform::core::IsEmpty;
+using platform::IsEmpty;
 
 BOOL WinSetRect(HAB, RECTL* prcl, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
   if (!prcl) return FALSE;
@@ -38,7 +38,7 @@ BOOL WinPtInRect(HAB, const RECTL* prcl, const POINTL* pptl) {
 
 BOOL WinOffsetRect(HAB, RECTL* prcl, LONG cx, LONG cy) {
   if (!prcl) return FALSE;
-  *prcl = platform::core::Offset(*prcl, cx, cy);
+  *prcl = platform::Offset(*prcl, cx, cy);
   return TRUE;
 }
 
@@ -65,6 +65,6 @@ BOOL WinUnionRect(HAB, RECTL* prclDst, const RECTL* a, const RECTL* b) {
 // FALSE, with an empty result, when the rectangles share no pel.
 BOOL WinIntersectRect(HAB, RECTL* prclDst, const RECTL* a, const RECTL* b) {
   if (!prclDst || !a || !b) return FALSE;
-  *prclDst = platform::core::Intersection(*a, *b);
+  *prclDst = platform::Intersection(*a, *b);
   return IsEmpty(*prclDst) ? FALSE : TRUE;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/toolkit.h"
 
 #include "platform/core/hit_test.h"
+#include "platform/core/host_codes.h"
 #include "platform/core/host_events.h"
 #include "platform/core/layer_instance.h"
 #include "platform/core/messaging.h"
@@ -66,7 +67,8 @@ host::SurfaceId SurfaceHolding(Layer* layer, HWND hwnd) {
 bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button) {
   Layer* layer = RunningLayer();
   host::SurfaceId surface = SurfaceHolding(layer, hwnd);
-  if (!surface || !layer->host().beginInteractiveMove(surface, trackFlags, screenPointer, button)) return false;
+  if (!surface || !layer->host().beginInteractiveMove(surface, EdgesOf(trackFlags), screenPointer, button))
+    return false;
   layer->input.windowManagerTracking = surface;
   // Released already (a quick tap): a move begun now would follow the pointer with no button held.
   if (button == 1 && !(layer->host().buttons() & host::kButton1)) CancelWindowManagerTracking(*layer);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/layer_instance.h"
-#include "platform/core/region.h"
+#include "platform/host/region.h"
 
 namespace platform::core {
 

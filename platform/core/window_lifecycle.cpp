@@ -23,7 +23,7 @@ void GiveSurface(Layer& layer, Window& w) {
   // Only frames are windows a user switches to. Any other window on the desktop (the client of
   // a hidden frame, say) is no task-bar entry of its own, and showing or raising it leaves the
   // keyboard where the user has it.
-  if (w.windowClass->name != WC_FRAME) {
+  if (!(w.windowClass->style & CS_FRAME)) {
     layer.host().setTaskbarEntry(w.surface, false, "");
     layer.host().setFocusOnShow(w.surface, false);
   }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/region.h"
 #include "platform/host/host.h"
+#include "platform/host/region.h"
 #include "platform/window.h"
 
 namespace platform::core {

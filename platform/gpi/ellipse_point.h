@@ -1,5 +1,5 @@
 // The point of an axis-aligned ellipse at a whole angle, rounded to the nearest pel. Arcs start and
-// end on these points, and the eyes' pupils travel along them.
+// end on these points, and a program may move a shape along them.
 #pragma once
 
 #include "platform/types.h"

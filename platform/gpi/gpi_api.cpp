@@ -6,6 +6,7 @@
 
 #include "platform/gpi/graphics_module.h"
 #include "platform/gpi/pel_copy.h"
+#include "platform/gpi/text.h"
 #include "platform/gpi/window_target.h"
 #include "platform/graphics.h"
 
@@ -191,6 +192,16 @@ BOOL GpiEndPath(HPS hps) {
 BOOL GpiSetClipPath(HPS hps, LONG idPath, LONG lOptions) {
   PresentationSpace* space = Space(hps);
   return space && space->setClipPath(idPath, lOptions);
+}
+
+// ---- Fonts ---------------------------------------------------------------------------------------
+
+BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics) {
+  if (!Space(hps) || pfmMetrics == nullptr || lMetricsLength < 0) return FALSE;
+  const platform::gpi::FontMetrics& font = platform::gpi::QueryFontMetrics();
+  const FONTMETRICS metrics{font.ascent, font.descent, font.height, font.averageCharWidth};
+  std::memcpy(pfmMetrics, &metrics, std::min(static_cast<std::size_t>(lMetricsLength), sizeof metrics));
+  return TRUE;
 }
 
 // ---- Bit-block transfer --------------------------------------------------------------------------

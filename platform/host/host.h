@@ -67,11 +67,63 @@ enum class EventKind {
   Quit,              // the session ends (signal, lost display): save and end
 };
 
+// The keys that have a meaning of their own in the layer (dialogs, menus, the frame's keyboard
+// moves); the core turns them into the window system's virtual keys.
+enum class Key {
+  Character,  // no key of its own: the character says what it is
+  Tab,
+  BackTab,  // Tab with Shift
+  Newline,  // the main Return key
+  Enter,    // the keypad's
+  Esc,
+  Space,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Shift,
+  Ctrl,
+  Alt,
+  F1,  // F1 to F10 follow each other
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+};
+
+// The modifier keys held with a key, as bits.
+enum Modifier : unsigned {
+  kShift = 1u << 0,
+  kCtrl = 1u << 1,
+  kAlt = 1u << 2,
+};
+
 struct KeyInput {
-  USHORT vkey = 0;       // a VK_ code, or 0 for a character key
-  char32_t ch = 0;       // the character, or 0
-  USHORT modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+  Key key = Key::Character;
+  char32_t ch = 0;         // the character, or 0
+  unsigned modifiers = 0;  // Modifier bits
   bool up = false;
+};
+
+// The edges of a surface that an interactive move drags, as bits: all four move the surface, one
+// edge or two that meet (a corner) size it.
+enum Edge : unsigned {
+  kLeftEdge = 1u << 0,
+  kTopEdge = 1u << 1,
+  kRightEdge = 1u << 2,
+  kBottomEdge = 1u << 3,
+  kAllEdges = kLeftEdge | kTopEdge | kRightEdge | kBottomEdge,
 };
 
 struct Event {
@@ -139,9 +191,10 @@ class Host {
   // An ARGB32 image with alpha, shown for the window in the task bar.
   virtual void setIcon(SurfaceId, const PixelBuffer& /*icon*/) {}
   virtual void setSizeLimits(SurfaceId, SIZEL /*minimum*/, SIZEL /*maximum*/) {}
-  // Asks the window manager to move (TF_MOVE) or size (TF_ edges) the surface interactively from
-  // the pointer's position; FALSE when there is none that can, and the layer tracks by itself.
-  virtual bool beginInteractiveMove(SurfaceId, USHORT /*trackFlags*/, POINTL /*pointer*/, unsigned /*button*/) {
+  // Asks the window manager to move (kAllEdges) or size (the Edge bits dragged) the surface
+  // interactively from the pointer's position; FALSE when there is none that can, and the layer
+  // tracks by itself.
+  virtual bool beginInteractiveMove(SurfaceId, unsigned /*edges*/, POINTL /*pointer*/, unsigned /*button*/) {
     return false;
   }
   // Ends a move or size begun by beginInteractiveMove that the window manager still runs.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/program_identity.h"
+
 namespace platform::profile {
 
 namespace {
@@ -41,7 +43,7 @@ std::optional<std::filesystem::path> UserProfilePath() {
     if (!home) return std::nullopt;
     config = *home / ".config";
   }
-  return *config / "glinter" / "profile";
+  return *config / WinQueryProgramIdentity().pszProfileFolder / "profile";
 }
 
 }  // namespace platform::profile

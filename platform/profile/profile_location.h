@@ -1,5 +1,6 @@
-// Where the user profile lives: $XDG_CONFIG_HOME/glinter/profile, or ~/.config/glinter/profile
-// when that variable is unset, empty or not an absolute path. The home folder is $HOME, or the
+// Where the user profile lives: $XDG_CONFIG_HOME/<folder>/profile, or ~/.config/<folder>/profile
+// when that variable is unset, empty or not an absolute path, where <folder> is the program's
+// profile folder (platform/program_identity.h). The home folder is $HOME, or the
 // user's entry in the password database when $HOME is unset or empty. Read anew on each call.
 #pragma once
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/layer_instance.h"
 #include "platform/profile.h"
 #include "platform/profile/atomic_file_writer.h"
 #include "platform/profile/file_contents.h"
 #include "platform/profile/profile_location.h"
 #include "platform/profile/profile_text.h"
 #include "platform/profile/save_failure_notice.h"
+#include "platform/program_identity.h"
 
 namespace {
 
@@ -20,15 +20,6 @@ using platform::profile::Bytes;
 constexpr ULONG kLargestValue = 64 * 1024;
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
-
-// Said once a run, as every save writes several values; without a running window system, each time.
-void SayTheSettingsCannotBeSaved(const std::filesystem::path& file, const std::string& why) {
-  if (platform::core::Layer* layer = platform::core::CurrentLayer()) {
-    layer->saveFailureNotice.Say(file, why);
-  } else {
-    platform::profile::SaveFailureNotice().Say(file, why);
-  }
-}
 
 }  // namespace
 
@@ -59,8 +50,8 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
 
   const std::optional<std::filesystem::path> path = platform::profile::UserProfilePath();
   if (!path) {
-    SayTheSettingsCannotBeSaved(
-        "~/.config/glinter/profile",
+    platform::profile::SaySaveFailure(
+        std::filesystem::path("~/.config") / WinQueryProgramIdentity().pszProfileFolder / "profile",
         "no home folder is known ($HOME is not set, nor the user's home in the password database)");
     return FALSE;
   }
@@ -68,7 +59,7 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
   // would lose what it holds.
   const platform::profile::FileContents file = platform::profile::ReadFileContents(*path);
   if (file.state == platform::profile::FileContents::State::kUnreadable) {
-    SayTheSettingsCannotBeSaved(*path, file.whyUnreadable);
+    platform::profile::SaySaveFailure(*path, file.whyUnreadable);
     return FALSE;
   }
 
@@ -77,7 +68,7 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
   profile.Set(pszApp, pszKey, Bytes(data, data + cchBufferMax));
   std::string whyNot;
   if (!platform::profile::AtomicFileWriter(*path, kFileMode, kFolderMode).Write(profile.Serialize(), &whyNot)) {
-    SayTheSettingsCannotBeSaved(*path, whyNot);
+    platform::profile::SaySaveFailure(*path, whyNot);
     return FALSE;
   }
   return TRUE;

@@ -6,12 +6,27 @@
 
 namespace platform::profile {
 
+namespace {
+// The core's notice while the layer exists.
+SaveFailureNotice* handedIn = nullptr;
+}  // namespace
+
 void SaveFailureNotice::Say(const std::filesystem::path& file, const std::string& why) {
   if (said_) return;
   said_ = true;
   std::fprintf(stderr, "%s: the settings cannot be saved to %s: %s\n", program_invocation_short_name, file.c_str(),
                why.c_str());
   std::fflush(stderr);
+}
+
+void SayFailuresThrough(SaveFailureNotice* notice) { handedIn = notice; }
+
+void SaySaveFailure(const std::filesystem::path& file, const std::string& why) {
+  if (handedIn) {
+    handedIn->Say(file, why);
+  } else {
+    SaveFailureNotice().Say(file, why);
+  }
 }
 
 }  // namespace platform::profile

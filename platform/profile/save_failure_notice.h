@@ -15,4 +15,11 @@ class SaveFailureNotice {
   bool said_ = false;
 };
 
+// The notice a failed save is said through. The core hands in its own for the life of the
+// window system's layer, so that it is said once a run; with none handed in (nullptr), each
+// failure is said.
+void SayFailuresThrough(SaveFailureNotice* notice);
+// Says a failed save through the notice handed in, or on its own.
+void SaySaveFailure(const std::filesystem::path& file, const std::string& why);
+
 }  // namespace platform::profile

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "app/globals.h"
+#include "platform/host/headless/typed_key.h"
 #include "platform/window.h"
 
 namespace scenario {
@@ -65,8 +66,8 @@ void DialogTest::Click(HWND hwndDlg, USHORT id) {
 }
 
 void DialogTest::PressKey(SHORT vkey) {
-  screen().typeKey({static_cast<USHORT>(vkey), 0, 0, false});
-  screen().typeKey({static_cast<USHORT>(vkey), 0, 0, true});
+  screen().typeKey(platform::host::headless::TypedKey(vkey));
+  screen().typeKey(platform::host::headless::TypedKey(vkey, 0, 0, true));
 }
 
 BOOL DialogTest::Checked(HWND hwndDlg, USHORT id) {

@@ -7,13 +7,13 @@
 #include "app/globals.h"
 #include "eyes/layout.h"
 #include "platform/graphics.h"
+#include "platform/host/headless/typed_key.h"
 #include "platform/window.h"
 #include "tests/scenario/program_test.h"
 
 namespace scenario {
 namespace {
 
-using platform::host::KeyInput;
 using Step = std::function<void()>;
 std::deque<Step> g_steps;
 
@@ -53,7 +53,7 @@ class DialogsTest : public ProgramTest {
   }
 
   Step Key(SHORT vkey, char32_t ch = 0, USHORT modifiers = 0) {
-    return [this, vkey, ch, modifiers] { screen().typeKey(KeyInput{static_cast<USHORT>(vkey), ch, modifiers, false}); };
+    return [this, vkey, ch, modifiers] { screen().typeKey(platform::host::headless::TypedKey(vkey, ch, modifiers)); };
   }
 };
 

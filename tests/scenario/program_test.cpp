@@ -7,8 +7,8 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "platform/core/layer.h"
 #include "platform/host/headless/run_queue.h"
+#include "platform/host/layer.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 

@@ -9,12 +9,12 @@
 #include "platform/graphics.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/run_queue.h"
+#include "platform/host/headless/typed_key.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
 namespace {
 
-using platform::host::KeyInput;
 using platform::host::headless::HeadlessHost;
 
 using Step = std::function<void()>;
@@ -145,7 +145,7 @@ class Dialog : public ::testing::Test {
   }
 
   Step Key(SHORT vkey, char32_t ch = 0, USHORT modifiers = 0) {
-    return [this, vkey, ch, modifiers] { host_->typeKey(KeyInput{static_cast<USHORT>(vkey), ch, modifiers, false}); };
+    return [this, vkey, ch, modifiers] { host_->typeKey(platform::host::headless::TypedKey(vkey, ch, modifiers)); };
   }
   Step Char(char ch, USHORT modifiers = 0) { return Key(0, static_cast<char32_t>(ch), modifiers); }
   // Moves to the control's centre, presses and releases button 1, over three steps.

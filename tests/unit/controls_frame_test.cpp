@@ -9,11 +9,11 @@
 #include "platform/graphics.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/run_queue.h"
+#include "platform/host/headless/typed_key.h"
 #include "platform/window.h"
 
 namespace {
 
-using platform::host::KeyInput;
 using platform::host::headless::HeadlessHost;
 using platform::host::headless::RunFor;
 using platform::host::headless::RunUntilIdle;
@@ -56,7 +56,7 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return nullptr;
       }
       // The third tick, with the menu still open, lets the user press Escape.
-      if (++g_ticks == 3) g_host->typeKey(KeyInput{static_cast<USHORT>(VK_ESC), 0, 0, false});
+      if (++g_ticks == 3) g_host->typeKey(platform::host::headless::TypedKey(VK_ESC));
       return nullptr;
     case WM_PAINT: {
       RECTL rcl{};
@@ -182,7 +182,7 @@ class StdFrame : public ::testing::Test {
     return [this, button] { host_->release(button); };
   }
   Step Key(USHORT vkey, char32_t ch = 0, USHORT modifiers = 0) {
-    return [this, vkey, ch, modifiers] { host_->typeKey(KeyInput{vkey, ch, modifiers, false}); };
+    return [this, vkey, ch, modifiers] { host_->typeKey(platform::host::headless::TypedKey(vkey, ch, modifiers)); };
   }
   std::vector<Step> Click(std::function<POINTL()> where) { return {At(std::move(where)), Down(), Up()}; }
   std::vector<Step> Click(POINTL ptl) { return {At(ptl), Down(), Up()}; }

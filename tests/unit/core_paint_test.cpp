@@ -129,7 +129,7 @@ TEST_F(PaintTest, VisiblePartsAreClippedByParentsSiblingsAndChildren) {
   EXPECT_EQ(t.origin.x, 10);
   EXPECT_EQ(t.origin.y, 10);
   EXPECT_EQ(t.pixels.width, 200);
-  platform::core::Region expect(RECTL{10, 10, 110, 110});
+  platform::Region expect(RECTL{10, 10, 110, 110});
   expect.subtract(RECTL{60, 60, 160, 160});
   expect.subtract(RECTL{10, 10, 30, 30});
   EXPECT_EQ(Pels(t.visible), Pels(expect.rects()));

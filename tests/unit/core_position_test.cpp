@@ -268,8 +268,8 @@ TEST_F(PositionTest, KeysGoToTheFocusWindow) {
   EXPECT_EQ(CountOf(child, WM_SETFOCUS), 1);
   Drain();
   Log().clear();
-  host->typeKey({0, U'a', KC_SHIFT, false});
-  host->typeKey({static_cast<USHORT>(VK_ESC), 0, 0, true});
+  host->typeKey(platform::host::headless::TypedKey(0, U'a', KC_SHIFT));
+  host->typeKey(platform::host::headless::TypedKey(VK_ESC, 0, 0, true));
   Drain();
   ASSERT_EQ(CountOf(child, WM_CHAR), 2);
   EXPECT_EQ(SHORT1FROMMP(Log()[0].mp1), KC_CHAR | KC_SHIFT);

@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/layer.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/headless/typed_key.h"
+#include "platform/host/layer.h"
 #include "platform/window.h"
 
 namespace coretest {

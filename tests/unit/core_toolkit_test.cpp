@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core_test_support.h"
-#include "platform/core/layer.h"
 #include "platform/core/toolkit.h"
+#include "platform/host/layer.h"
 
 using namespace coretest;
 
@@ -105,7 +105,7 @@ TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
 // A window manager that takes every move it is asked for, and notes the ones called off.
 class MovingHost final : public platform::host::headless::HeadlessHost {
  public:
-  bool beginInteractiveMove(platform::host::SurfaceId, USHORT, POINTL, unsigned) override { return true; }
+  bool beginInteractiveMove(platform::host::SurfaceId, unsigned, POINTL, unsigned) override { return true; }
   void cancelInteractiveMove(platform::host::SurfaceId surface) override { cancelled.push_back(surface); }
   std::vector<platform::host::SurfaceId> cancelled;
 };

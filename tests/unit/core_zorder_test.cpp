@@ -18,7 +18,7 @@ class ZOrderTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, RecordProc, 0, 0));
+    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, RecordProc, CS_FRAME, 0));
   }
 };
 
@@ -245,7 +245,7 @@ class DestroyNoticeTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, AskWhereItWas, 0, 0));
+    ASSERT_TRUE(platform::core::RegisterBuiltinClass(WC_FRAME, AskWhereItWas, CS_FRAME, 0));
     placeSeen = {};
     placeQueried = FALSE;
   }

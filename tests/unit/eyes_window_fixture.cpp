@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/core/layer.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/layer.h"
 
 namespace eyes_test {
 

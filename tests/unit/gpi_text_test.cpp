@@ -38,6 +38,26 @@ TEST_F(Text, FontHasDesktopSizes) {
   EXPECT_EQ(metrics.height, metrics.ascent + metrics.descent);
 }
 
+// The public query tells what the layer's own drawing and the dialog units go by, and writes no
+// more than it is asked for.
+TEST_F(Text, FontMetricsOfAPresentationSpaceAreTheDesktopFonts) {
+  const platform::gpi::FontMetrics& font = QueryFontMetrics();
+  FONTMETRICS metrics{};
+  ASSERT_TRUE(GpiQueryFontMetrics(image.hps, sizeof metrics, &metrics));
+  EXPECT_EQ(metrics.lAveCharWidth, font.averageCharWidth);
+  EXPECT_EQ(metrics.lMaxBaselineExt, font.height);
+  EXPECT_EQ(metrics.lMaxAscender, font.ascent);
+  EXPECT_EQ(metrics.lMaxDescender, font.descent);
+
+  FONTMETRICS part{-1, -1, -1, -1};
+  ASSERT_TRUE(GpiQueryFontMetrics(image.hps, 2 * sizeof(LONG), &part));
+  EXPECT_EQ(part.lMaxAscender, font.ascent);
+  EXPECT_EQ(part.lMaxBaselineExt, -1) << "wrote past the length asked for";
+
+  EXPECT_FALSE(GpiQueryFontMetrics(NULLHANDLE, sizeof metrics, &metrics));
+  EXPECT_FALSE(GpiQueryFontMetrics(image.hps, sizeof metrics, nullptr));
+}
+
 TEST_F(Text, MeasurementGrowsWithTheString) {
   const LONG one = MeasureText("W", 0).cx, two = MeasureText("WW", 0).cx, word = MeasureText("Glinter eyes", 0).cx;
   EXPECT_GT(one, 0);

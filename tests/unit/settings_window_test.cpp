@@ -10,8 +10,8 @@
 #include "app/profile_access.h"
 #include "app/settings.h"
 #include "core_test_support.h"
-#include "platform/core/layer.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/layer.h"
 #include "platform/profile.h"
 #include "temporary_profile.h"
 

@@ -669,7 +669,7 @@ TEST_F(X11HostTest, TaskBarActivationOfAHiddenWindowIsReported) {
 TEST_F(X11HostTest, InteractiveMoveNeedsAWindowManager) {
   openHost();
   const SurfaceId s = shownSurface({100, 100, 30, 30});
-  EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {110, 110}, 1));
+  EXPECT_FALSE(host_->beginInteractiveMove(s, platform::host::kAllEdges, {110, 110}, 1));
 }
 
 TEST_F(X11HostTest, WithOpenboxADialogIsTransientForItsOwnerAndOffTheTaskBar) {
@@ -806,7 +806,7 @@ TEST_F(X11HostTest, WithOpenboxMovesSizesAndMinimizesAreReported) {
   }
   EXPECT_TRUE(skipped);
 
-  EXPECT_TRUE(host_->beginInteractiveMove(s, TF_MOVE, {210, 300}, 1));
+  EXPECT_TRUE(host_->beginInteractiveMove(s, platform::host::kAllEdges, {210, 300}, 1));
   // Let the window manager drop the move again, as a release of the button would.
   XEvent cancel{};
   cancel.xclient.type = ClientMessage;
@@ -953,7 +953,7 @@ TEST_P(X11LostDisplayTest, LosingTheDisplayBecomesQuitAndLeavesAQuietHost) {
   host_->setRect(s, {0, 0, 30, 30});
   host_->raise(s);
   host_->watchDestroy(12345, true);
-  EXPECT_FALSE(host_->beginInteractiveMove(s, TF_MOVE, {0, 0}, 1));
+  EXPECT_FALSE(host_->beginInteractiveMove(s, platform::host::kAllEdges, {0, 0}, 1));
   EXPECT_EQ(host_->createSurface({0, 0, 5, 5}), 0u);
   host_->destroySurface(s);
   EXPECT_FALSE(host_->nextEvent(event, 0)) << "Quit is reported once";
@@ -997,40 +997,41 @@ TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
 // ---- Keys.
 
 TEST(X11KeyTranslation, KeysBecomeVirtualKeysOrCharacters) {
+  using namespace platform::host;
   struct Case {
     KeySym symbol;
     unsigned state;
-    USHORT vkey;
+    Key key;
     char32_t ch;
-    USHORT modifiers;
+    unsigned modifiers;
   } cases[] = {
-      {XK_Tab, 0, VK_TAB, 0, 0},
-      {XK_Tab, ShiftMask, VK_BACKTAB, 0, KC_SHIFT},
-      {XK_ISO_Left_Tab, ShiftMask, VK_BACKTAB, 0, KC_SHIFT},
-      {XK_Return, 0, VK_NEWLINE, 0, 0},
-      {XK_KP_Enter, 0, VK_ENTER, 0, 0},
-      {XK_Escape, 0, VK_ESC, 0, 0},
-      {XK_space, 0, VK_SPACE, U' ', 0},
-      {XK_Left, 0, VK_LEFT, 0, 0},
-      {XK_Down, 0, VK_DOWN, 0, 0},
-      {XK_Home, 0, VK_HOME, 0, 0},
-      {XK_End, 0, VK_END, 0, 0},
-      {XK_F1, 0, VK_F1, 0, 0},
-      {XK_F10, 0, VK_F10, 0, 0},
-      {XK_Alt_L, Mod1Mask, VK_ALT, 0, KC_ALT},
-      {XK_Control_R, 0, VK_CTRL, 0, 0},
-      {XK_Shift_L, 0, VK_SHIFT, 0, 0},
-      {XK_a, Mod1Mask, 0, U'a', KC_ALT},
-      {XK_A, ShiftMask, 0, U'A', KC_SHIFT},
-      {XK_c, ControlMask, 0, U'c', KC_CTRL},
-      {XK_udiaeresis, 0, 0, U'\u00FC', 0},
-      {0x010020AC, 0, 0, U'\u20AC', 0},  // the euro sign as a Unicode key symbol
+      {XK_Tab, 0, Key::Tab, 0, 0},
+      {XK_Tab, ShiftMask, Key::BackTab, 0, kShift},
+      {XK_ISO_Left_Tab, ShiftMask, Key::BackTab, 0, kShift},
+      {XK_Return, 0, Key::Newline, 0, 0},
+      {XK_KP_Enter, 0, Key::Enter, 0, 0},
+      {XK_Escape, 0, Key::Esc, 0, 0},
+      {XK_space, 0, Key::Space, U' ', 0},
+      {XK_Left, 0, Key::Left, 0, 0},
+      {XK_Down, 0, Key::Down, 0, 0},
+      {XK_Home, 0, Key::Home, 0, 0},
+      {XK_End, 0, Key::End, 0, 0},
+      {XK_F1, 0, Key::F1, 0, 0},
+      {XK_F10, 0, Key::F10, 0, 0},
+      {XK_Alt_L, Mod1Mask, Key::Alt, 0, kAlt},
+      {XK_Control_R, 0, Key::Ctrl, 0, 0},
+      {XK_Shift_L, 0, Key::Shift, 0, 0},
+      {XK_a, Mod1Mask, Key::Character, U'a', kAlt},
+      {XK_A, ShiftMask, Key::Character, U'A', kShift},
+      {XK_c, ControlMask, Key::Character, U'c', kCtrl},
+      {XK_udiaeresis, 0, Key::Character, U'\u00FC', 0},
+      {0x010020AC, 0, Key::Character, U'\u20AC', 0},  // the euro sign as a Unicode key symbol
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "keysym 0x" << std::hex << c.symbol);
     const auto key = TranslateKey(c.symbol, c.state, false);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->vkey, c.vkey);
+    EXPECT_EQ(key->key, c.key);
     EXPECT_EQ(key->ch, c.ch);
     EXPECT_EQ(key->modifiers, c.modifiers);
   }

@@ -55,7 +55,7 @@ PixelBuffer HeadlessHost::pixels(SurfaceId surface) {
 void HeadlessHost::present(SurfaceId surface, const Rect& changed) {
   Window* w = find(surface);
   if (!w) return;
-  w->presented.add(core::Intersection(ToRectl(changed), RECTL{0, 0, w->rect.cx, w->rect.cy}));
+  w->presented.add(Intersection(ToRectl(changed), RECTL{0, 0, w->rect.cx, w->rect.cy}));
   ++w->state.presents;
   w->state.lastPresented = changed;
 }

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/region.h"
 #include "platform/host/host.h"
+#include "platform/host/region.h"
 
 namespace platform::host::headless {
 
@@ -135,7 +135,7 @@ class HeadlessHost : public Host {
     bool minimized = false;
     std::uint32_t colour = 0;           // theirs
     std::vector<std::uint32_t> pixels;  // ours, rows top-down
-    core::Region presented;             // ours, surface coordinates
+    Region presented;                   // ours, surface coordinates
     SurfaceState state;
   };
   Window* find(SurfaceId surface);

@@ -1,8 +1,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/core/layer.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/layer.h"
 
 namespace platform::host::headless {
 

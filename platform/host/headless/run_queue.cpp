@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/layer.h"
+#include "platform/host/layer.h"
 #include "platform/window.h"
 
 namespace platform::host::headless {

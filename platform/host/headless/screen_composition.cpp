@@ -51,7 +51,7 @@ std::uint32_t HeadlessHost::screenPixel(LONG x, LONG y) const {
 bool HeadlessHost::readScreen(const Rect& screenRect, const PixelBuffer& out) {
   if (!out.data || out.width <= 0 || out.height <= 0) return false;
   RECTL want{screenRect.x, screenRect.y, screenRect.x + screenRect.cx, screenRect.y + screenRect.cy};
-  if (core::IsEmpty(core::Intersection(want, RECTL{0, 0, screen_.cx, screen_.cy}))) return false;
+  if (IsEmpty(Intersection(want, RECTL{0, 0, screen_.cx, screen_.cy}))) return false;
   std::vector<std::uint32_t> screen = composeScreen();
   for (int row = 0; row < out.height; ++row) {
     auto* line = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(out.data) + row * out.stride);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/host/x11/error_trap.h"
+#include "platform/program_identity.h"
 
 namespace platform::host::x11 {
 namespace {
@@ -32,7 +33,10 @@ bool HasArgbLayout(Display* display, Visual* visual, int depth) {
 std::unique_ptr<Connection> Connection::Open(std::string* error) {
   const char* name = std::getenv("DISPLAY");
   if (!name || !*name) {
-    if (error) *error = "No X display: DISPLAY is not set. Glinter needs an X11 desktop (or Xwayland).";
+    if (error) {
+      *error = std::string("No X display: DISPLAY is not set. ") + WinQueryProgramIdentity().pszName +
+               " needs an X11 desktop (or Xwayland).";
+    }
     return nullptr;
   }
   InstallErrorHandler();
@@ -48,7 +52,7 @@ std::unique_ptr<Connection> Connection::Open(std::string* error) {
       *error = std::string("The X display \"") + name +
                "\" does not use a 24-bit TrueColor visual with 8 bits per "
                "colour in 32-bit pels (depth " +
-               std::to_string(connection->depth_) + "); Glinter cannot draw on it.";
+               std::to_string(connection->depth_) + "); " + WinQueryProgramIdentity().pszName + " cannot draw on it.";
     }
     return nullptr;
   }

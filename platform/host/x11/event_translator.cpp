@@ -196,8 +196,8 @@ void EventTranslator::onExpose(const XExposeEvent& e, Surface& surface, std::deq
   }
   if (it != exposed_.end()) exposed_.erase(it);
   if (surface.repaintsFromPixels()) {
-    // Among them the hidden eyes: a repaint request for what their showing again uncovered
-    // would throw away the image just composed from what lay behind them.
+    // Among them a window drawn from what lies behind it: a repaint request for what its showing
+    // again uncovered would throw away the image just composed from what lay behind it.
     surface.present(FromX(merged, surface.rect().cy));
     return;
   }

@@ -2,51 +2,49 @@
 
 #include <X11/keysym.h>
 
-#include "platform/window.h"
-
 namespace platform::host::x11 {
 namespace {
 
-USHORT VirtualKey(KeySym symbol, unsigned state) {
+Key KeyOf(KeySym symbol, unsigned state) {
   switch (symbol) {
-    case XK_Tab: return (state & ShiftMask) ? VK_BACKTAB : VK_TAB;
-    case XK_ISO_Left_Tab: return VK_BACKTAB;
-    case XK_Return: return VK_NEWLINE;
-    case XK_KP_Enter: return VK_ENTER;
-    case XK_Escape: return VK_ESC;
-    case XK_space: return VK_SPACE;
-    case XK_BackSpace: return VK_BACKSPACE;
+    case XK_Tab: return (state & ShiftMask) ? Key::BackTab : Key::Tab;
+    case XK_ISO_Left_Tab: return Key::BackTab;
+    case XK_Return: return Key::Newline;
+    case XK_KP_Enter: return Key::Enter;
+    case XK_Escape: return Key::Esc;
+    case XK_space: return Key::Space;
+    case XK_BackSpace: return Key::Backspace;
     case XK_Delete:
-    case XK_KP_Delete: return VK_DELETE;
+    case XK_KP_Delete: return Key::Delete;
     case XK_Left:
-    case XK_KP_Left: return VK_LEFT;
+    case XK_KP_Left: return Key::Left;
     case XK_Right:
-    case XK_KP_Right: return VK_RIGHT;
+    case XK_KP_Right: return Key::Right;
     case XK_Up:
-    case XK_KP_Up: return VK_UP;
+    case XK_KP_Up: return Key::Up;
     case XK_Down:
-    case XK_KP_Down: return VK_DOWN;
+    case XK_KP_Down: return Key::Down;
     case XK_Home:
-    case XK_KP_Home: return VK_HOME;
+    case XK_KP_Home: return Key::Home;
     case XK_End:
-    case XK_KP_End: return VK_END;
+    case XK_KP_End: return Key::End;
     case XK_Page_Up:
-    case XK_KP_Page_Up: return VK_PAGEUP;
+    case XK_KP_Page_Up: return Key::PageUp;
     case XK_Page_Down:
-    case XK_KP_Page_Down: return VK_PAGEDOWN;
+    case XK_KP_Page_Down: return Key::PageDown;
     case XK_Shift_L:
-    case XK_Shift_R: return VK_SHIFT;
+    case XK_Shift_R: return Key::Shift;
     case XK_Control_L:
-    case XK_Control_R: return VK_CTRL;
+    case XK_Control_R: return Key::Ctrl;
     case XK_Alt_L:
     case XK_Alt_R:
     case XK_Meta_L:
     case XK_Meta_R:
-    case XK_ISO_Level3_Shift: return VK_ALT;
+    case XK_ISO_Level3_Shift: return Key::Alt;
     default: break;
   }
-  if (symbol >= XK_F1 && symbol <= XK_F10) return static_cast<USHORT>(VK_F1 + (symbol - XK_F1));
-  return 0;
+  if (symbol >= XK_F1 && symbol <= XK_F10) return static_cast<Key>(static_cast<int>(Key::F1) + (symbol - XK_F1));
+  return Key::Character;
 }
 
 // Latin-1 key symbols are their own code points; others carry theirs with 0x01000000 added.
@@ -60,12 +58,12 @@ char32_t Character(KeySym symbol) {
 
 std::optional<KeyInput> TranslateKey(KeySym symbol, unsigned state, bool up) {
   KeyInput key;
-  key.vkey = VirtualKey(symbol, state);
+  key.key = KeyOf(symbol, state);
   key.ch = Character(symbol);
-  if (key.vkey == 0 && key.ch == 0) return std::nullopt;
-  if (state & ShiftMask) key.modifiers |= KC_SHIFT;
-  if (state & ControlMask) key.modifiers |= KC_CTRL;
-  if (state & Mod1Mask) key.modifiers |= KC_ALT;
+  if (key.key == Key::Character && key.ch == 0) return std::nullopt;
+  if (state & ShiftMask) key.modifiers |= kShift;
+  if (state & ControlMask) key.modifiers |= kCtrl;
+  if (state & Mod1Mask) key.modifiers |= kAlt;
   key.up = up;
   return key;
 }

@@ -1,4 +1,4 @@
-// Keys as the layer knows them: a VK_ code for the keys dialogs and menus use, else the character.
+// Keys as the host reports them: a Key for the keys dialogs and menus use, else the character.
 #pragma once
 
 #include <X11/X.h>

@@ -1,6 +1,6 @@
 // The program's way onto the user's desktop: the X11 host, installed into the window system.
-#include "platform/core/layer.h"
 #include "platform/display.h"
+#include "platform/host/layer.h"
 #include "platform/host/x11/x11_host.h"
 
 bool WinOpenDesktop(std::string* error) {

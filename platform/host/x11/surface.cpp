@@ -12,7 +12,7 @@
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
-#include "platform/window.h"
+#include "platform/program_identity.h"
 
 namespace platform::host::x11 {
 namespace {
@@ -26,7 +26,7 @@ constexpr long kEventMask = ExposureMask | StructureNotifyMask | PropertyChangeM
 Window CreateXWindow(const Connection& connection, const XRect& r) {
   XSetWindowAttributes attributes{};
   // No background: a window just shown and not yet drawn keeps showing what lay behind it,
-  // which the background capture of the eyes reads.
+  // which a program that shows its window over the desktop as it was reads.
   attributes.background_pixmap = None;
   attributes.border_pixel = 0;
   attributes.colormap = DefaultColormap(connection.display(), connection.screen());
@@ -36,18 +36,18 @@ Window CreateXWindow(const Connection& connection, const XRect& r) {
                        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
-// _NET_WM_MOVERESIZE directions, by the edges of TF_ flags being dragged.
-int MoveResizeDirection(USHORT trackFlags) {
-  switch (trackFlags & TF_MOVE) {
-    case TF_MOVE: return 8;
-    case TF_LEFT | TF_TOP: return 0;
-    case TF_TOP: return 1;
-    case TF_TOP | TF_RIGHT: return 2;
-    case TF_RIGHT: return 3;
-    case TF_BOTTOM | TF_RIGHT: return 4;
-    case TF_BOTTOM: return 5;
-    case TF_BOTTOM | TF_LEFT: return 6;
-    case TF_LEFT: return 7;
+// _NET_WM_MOVERESIZE directions, by the edges being dragged.
+int MoveResizeDirection(unsigned edges) {
+  switch (edges & kAllEdges) {
+    case kAllEdges: return 8;
+    case kLeftEdge | kTopEdge: return 0;
+    case kTopEdge: return 1;
+    case kTopEdge | kRightEdge: return 2;
+    case kRightEdge: return 3;
+    case kBottomEdge | kRightEdge: return 4;
+    case kBottomEdge: return 5;
+    case kBottomEdge | kLeftEdge: return 6;
+    case kLeftEdge: return 7;
     default: return -1;
   }
 }
@@ -85,7 +85,8 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
                                           sharedMemory)) {
   const Window w = window_.get();
   frame = w;
-  XClassHint classHint{const_cast<char*>("glinter"), const_cast<char*>("Glinter")};
+  const PROGRAMIDENTITY& identity = WinQueryProgramIdentity();
+  XClassHint classHint{const_cast<char*>(identity.pszWindowName), const_cast<char*>(identity.pszWindowClass)};
   XSetClassHint(display_, w, &classHint);
 
   XWMHints hints{};
@@ -327,8 +328,8 @@ void Surface::setSizeLimits(SIZEL minimum, SIZEL maximum) {
   XFlush(display_);
 }
 
-bool Surface::beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned button) {
-  const int direction = MoveResizeDirection(trackFlags);
+bool Surface::beginInteractiveMove(unsigned edges, POINTL pointer, unsigned button) {
+  const int direction = MoveResizeDirection(edges);
   if (direction < 0 || !mapped || !wm_.supports(atoms_.netWmMoveResize)) return false;
   const POINTL p = PointToX(pointer, screenHeight());
   // The window manager cannot take the pointer while the press that started this holds it.

@@ -52,7 +52,7 @@ class Surface {
   void setTaskbarEntry(bool listed, std::string_view title);
   void setIcon(const PixelBuffer& icon);
   void setSizeLimits(SIZEL minimum, SIZEL maximum);
-  bool beginInteractiveMove(USHORT trackFlags, POINTL pointer, unsigned button);
+  bool beginInteractiveMove(unsigned edges, POINTL pointer, unsigned button);
   void cancelInteractiveMove();
   void setKeepAbove(bool above);
   void setFocusOnShow(bool takesFocus);

@@ -124,9 +124,9 @@ class X11Host final : public Host {
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override {
     if (Surface* s = live(surface)) s->setSizeLimits(minimum, maximum);
   }
-  bool beginInteractiveMove(SurfaceId surface, USHORT trackFlags, POINTL pointer, unsigned button) override {
+  bool beginInteractiveMove(SurfaceId surface, unsigned edges, POINTL pointer, unsigned button) override {
     Surface* s = live(surface);
-    return s && s->beginInteractiveMove(trackFlags, pointer, button);
+    return s && s->beginInteractiveMove(edges, pointer, button);
   }
   void cancelInteractiveMove(SurfaceId surface) override {
     if (Surface* s = live(surface)) s->cancelInteractiveMove();

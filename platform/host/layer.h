@@ -1,4 +1,6 @@
-// The window-system layer's life: which host it runs on, and its one instance.
+// The window-system layer's life: which host it runs on. Part of the host interface, so that a host
+// can install itself (WinOpenDesktop, the headless host of the tests) without knowing the core,
+// which implements these.
 //
 //   platform::core::InstallHost(std::make_unique<MyHost>());   // before WinInitialize
 //   HAB hab = WinInitialize(0);

@@ -1,8 +1,8 @@
-#include "platform/core/region.h"
+#include "platform/host/region.h"
 
 #include <algorithm>
 
-namespace platform::core {
+namespace platform {
 
 bool IsEmpty(const RECTL& r) { return r.xLeft >= r.xRight || r.yBottom >= r.yTop; }
 
@@ -89,4 +89,4 @@ RECTL Region::bounds() const {
   return b;
 }
 
-}  // namespace platform::core
+}  // namespace platform

@@ -1,12 +1,13 @@
 // A set of pels as disjoint rectangles (right/top exclusive). Update regions, visible parts of a
-// window and what covers a window are regions; they hold few rectangles, so plain lists do.
+// window and what covers a window are regions; they hold few rectangles, so plain lists do. The
+// core and the hosts share it.
 #pragma once
 
 #include <vector>
 
 #include "platform/types.h"
 
-namespace platform::core {
+namespace platform {
 
 bool IsEmpty(const RECTL& r);
 RECTL Intersection(const RECTL& a, const RECTL& b);  // empty (all 0) when they do not overlap
@@ -33,4 +34,4 @@ class Region {
   std::vector<RECTL> rects_;
 };
 
-}  // namespace platform::core
+}  // namespace platform
