@@ -1,6 +1,7 @@
 #include "app/place_frame.h"
 
 #include "app/globals.h"
+#include "app/monitor_fit.h"
 #include "app/settings.h"
 #include "platform/window.h"
 
@@ -35,11 +36,28 @@ static void KeepWithinLimits(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHO
   *pyBottom = static_cast<SHORT>(yTop - cy);
 }
 
+// Parts of the screen that no monitor shows (beside a shorter monitor, for one) and the screen's
+// edges can hide the title bar; without it the frame cannot be moved.
+static void KeepTitleBarOnAMonitor(SHORT* pxLeft, SHORT* pyBottom, SHORT* pxRight, SHORT* pyTop, const MONITORS* pmon) {
+  TITLEBARSIZES tbs;
+  QueryTitleBarSizes(&tbs);
+  RECTL rclFrame = {*pxLeft, *pyBottom, *pxRight, *pyTop};
+  if (KeepTitleBarReachable(&rclFrame, pmon, &tbs)) {
+    *pxLeft = static_cast<SHORT>(rclFrame.xLeft);
+    *pyBottom = static_cast<SHORT>(rclFrame.yBottom);
+    *pxRight = static_cast<SHORT>(rclFrame.xRight);
+    *pyTop = static_cast<SHORT>(rclFrame.yTop);
+  }
+}
+
 void PlaceFrame() {
   SHORT xLeft = Low16(windowinfo.rclRestore.xLeft);
   SHORT yBottom = Low16(windowinfo.rclRestore.yBottom);
   SHORT xRight = Low16(windowinfo.rclRestore.xRight);
   SHORT yTop = Low16(windowinfo.rclRestore.yTop);
+
+  MONITORS mon;
+  QueryMonitors(&mon);
 
   BOOL fStored = windowinfo.rclRestore.xRight != 0 && windowinfo.rclRestore.yTop != 0 &&
                  RectIsOnScreen(xLeft, yBottom, xRight, yTop);
@@ -47,13 +65,18 @@ void PlaceFrame() {
     KeepWithinLimits(&xLeft, &yBottom, &xRight, &yTop);
     fStored = RectIsOnScreen(xLeft, yBottom, xRight, yTop);
   }
+  if (fStored) {
+    KeepTitleBarOnAMonitor(&xLeft, &yBottom, &xRight, &yTop, &mon);
+  }
   if (!fStored) {
-    SHORT cx = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
-    SHORT cy = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
-    xLeft = static_cast<SHORT>(cx - 180);
-    yBottom = static_cast<SHORT>(cy - 130);
-    xRight = static_cast<SHORT>(xLeft + 140);
-    yTop = static_cast<SHORT>(yBottom + 100);
+    // On the primary monitor: on a desktop of several, the screen's top-right corner may lie on
+    // none of them.
+    RECTL rclDefault;
+    DefaultFrameRect(&mon.arclMonitor[0], &rclDefault);
+    xLeft = static_cast<SHORT>(rclDefault.xLeft);
+    yBottom = static_cast<SHORT>(rclDefault.yBottom);
+    xRight = static_cast<SHORT>(rclDefault.xRight);
+    yTop = static_cast<SHORT>(rclDefault.yTop);
   }
 
   WinSetWindowUShort(hwndFrame, QWS_XMINIMIZE, static_cast<USHORT>(windowinfo.xMinimize));

@@ -3,7 +3,9 @@
 #include "app/globals.h"
 #include "eyes/image.h"
 #include "frame/background_capture.h"
+#include "frame/monitors_changed.h"
 #include "frame/options_in_force.h"
+#include "platform/monitors.h"
 #include "platform/window.h"
 
 // The eyes' centres on the screen moved with the frame; while the frame is hidden the eyes follow
@@ -24,6 +26,8 @@ MRESULT MYFRAMEPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_OTHERWINDOWDESTROYED: OtherWindowDestroyed(hwndClient, HWNDFROMMP(mp1)); break;
 
     case WM_MOVE: FrameMoved(hwnd); break;
+
+    case WM_MONITORSCHANGED: FollowMonitors(hwnd); break;
 
     case WM_PAINT:
       // Something made the hidden frame visible again (the switch list, for one): it hides at once.

@@ -14,6 +14,7 @@
 #include "platform/controls/dialog_units.h"
 #include "platform/controls/window_data.h"
 #include "platform/core/toolkit.h"
+#include "platform/monitors.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -55,6 +56,19 @@ ULONG CreateFlagsOf(const DLGTEMPLATE& dlg) {
   return fcf;
 }
 
+// The monitor whose lower-left corner a desktop dialog's template position counts from: the one
+// that shows most of its owner, the primary one for a dialog without an owner.
+RECTL MonitorForDialog(HWND hwndOwner) {
+  RECTL monitor{};
+  RECTL owner{};
+  if (hwndOwner != HWND_DESKTOP && hwndOwner != NULLHANDLE && WinQueryWindowRect(hwndOwner, &owner) &&
+      WinMapWindowPoints(hwndOwner, HWND_DESKTOP, reinterpret_cast<POINTL*>(&owner), 2) &&
+      WinQueryMonitorOf(HWND_DESKTOP, &owner, &monitor))
+    return monitor;
+  WinQueryMonitors(HWND_DESKTOP, &monitor, 1);
+  return monitor;
+}
+
 // The dialog's frame, placed and sized, not yet shown; NULLHANDLE when it cannot be made.
 HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, const DLGTEMPLATE& dlg, const DialogUnitScale& scale) {
   ULONG fcf = CreateFlagsOf(dlg);
@@ -69,10 +83,11 @@ HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, const DLGTEMPLATE& dlg, 
   const LONG cx = rcl.xRight - rcl.xLeft;
   const LONG cy = rcl.yTop - rcl.yBottom;
   if (hwndParent == HWND_DESKTOP) {
-    // A dialog on the desktop is kept on the screen, its title bar above all, so that the user can
-    // reach and move it whatever the font makes of its size.
-    x = std::max<LONG>(0, std::min(x, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - cx));
-    y = std::min(std::max<LONG>(0, y), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - cy);
+    // A dialog on the desktop opens on a monitor and is kept on it, its title bar above all, so
+    // that the user can reach and move it whatever the font makes of its size.
+    const RECTL monitor = MonitorForDialog(hwndOwner);
+    x = std::max(monitor.xLeft, std::min(monitor.xLeft + x, monitor.xRight - cx));
+    y = std::min(std::max(monitor.yBottom, monitor.yBottom + y), monitor.yTop - cy);
   }
   WinSetWindowPos(hwndDlg, NULLHANDLE, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
   return hwndDlg;

@@ -9,6 +9,7 @@
 #include "platform/core/update_regions.h"
 #include "platform/core/visibility.h"
 #include "platform/core/window_position.h"
+#include "platform/monitors.h"
 
 namespace platform::core {
 
@@ -164,6 +165,9 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       layer.foreign.forget(e.foreign);
       break;
     }
+    case host::EventKind::MonitorsChanged:
+      for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_MONITORSCHANGED, nullptr, nullptr);
+      break;
     case host::EventKind::Quit:
       if (e.displayLost) layer.desktopLost = true;
       for (HWND frame : TopLevelFrames(layer)) Post(layer, frame, WM_SAVEAPPLICATION, nullptr, nullptr);

@@ -64,6 +64,7 @@ enum class EventKind {
   StackingChanged,   // the stacking order or another application's window changed
   ForeignDestroyed,  // foreign: a window registered with watchDestroy no longer exists; rect: its
                      // last place on the screen when the host knows it (else cx = cy = 0)
+  MonitorsChanged,   // monitors came, went, moved or were resized: ask monitors() again
   Quit,              // the session ends (signal, lost display): save and end
 };
 
@@ -151,6 +152,12 @@ class Host {
 
   // ---- Screen
   virtual SIZEL screenSize() const = 0;
+  // The parts of the screen that monitors show, the primary monitor first. A host that knows of
+  // no monitors (or tells of none) has one, the whole screen.
+  virtual std::vector<Rect> monitors() {
+    const SIZEL screen = screenSize();
+    return {Rect{0, 0, screen.cx, screen.cy}};
+  }
 
   // ---- Our top-level windows. A surface starts hidden; its pixels are owned by the host.
   virtual SurfaceId createSurface(const Rect& screenRect) = 0;

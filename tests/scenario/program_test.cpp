@@ -16,7 +16,6 @@ namespace scenario {
 
 namespace {
 bool aScenarioRan = false;
-constexpr SIZEL kScreen = {640, 480};
 }  // namespace
 
 void ProgramTest::SetUp() {
@@ -31,7 +30,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::InstallScreen() {
-  auto host = std::make_unique<RecordingHost>(kScreen);
+  auto host = std::make_unique<RecordingHost>(screenSize);
   host_ = host.get();
   ASSERT_TRUE(platform::core::InstallHost(std::move(host)));
 }

@@ -63,6 +63,9 @@ class ProgramTest : public testing::Test {
 
   std::filesystem::path configHome;
 
+  // The headless screen's size; a fixture may set another in its constructor.
+  SIZEL screenSize{640, 480};
+
  private:
   void InstallScreen();
   RecordingHost* host_ = nullptr;

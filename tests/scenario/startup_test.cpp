@@ -72,7 +72,9 @@ constexpr RECTL kDefault = {460, 350, 600, 450};
 INSTANTIATE_TEST_SUITE_P(
     StartUpTest, StoredPlacementTest,
     testing::Values(StoredPlacementCase{"OnScreen", {50, 60, 250, 180}, {50, 60, 250, 180}},
-                    StoredPlacementCase{"PartlyOffTheRightEdge", {600, 100, 800, 200}, {600, 100, 800, 200}},
+                    StoredPlacementCase{"PartlyOffTheRightEdge", {500, 100, 700, 200}, {500, 100, 700, 200}},
+                    // A third of its title bar comes back onto the screen.
+                    StoredPlacementCase{"MostlyOffTheRightEdge", {600, 100, 800, 200}, {573, 100, 773, 200}},
                     StoredPlacementCase{"BeyondTheRightEdge", {1700, 100, 1900, 200}, kDefault},
                     StoredPlacementCase{"AboveTheTopEdge", {100, 480, 300, 600}, kDefault},
                     StoredPlacementCase{"LeftOfTheScreen", {-400, 100, -200, 200}, kDefault},

@@ -272,6 +272,40 @@ TEST_F(Dialog, DialogOnTheDesktopIsKeptOnTheScreenWithItsTitleBarInReach) {
   }
 }
 
+TEST_F(Dialog, DialogOnTheDesktopOpensOnTheMonitorOfItsOwnerElseOnThePrimary) {
+  // The screen's bottom half is the primary monitor, its top half another; the owner is on the top one.
+  const platform::host::Rect bottom = {0, 0, 640, 240};
+  const platform::host::Rect top = {0, 240, 640, 240};
+  host_->setMonitors({bottom, top});
+  const struct {
+    const char* what;
+    HWND hwndOwner;
+    POINTL at;  // dialog units
+    platform::host::Rect monitor;
+    POINTL expected;  // pels; -1: anywhere on the monitor
+  } cases[] = {
+      {"owned: from the owner's monitor's corner", owner_, {10, 10}, top, {20, 261}},
+      {"without owner: from the primary's corner", HWND_DESKTOP, {10, 10}, bottom, {20, 21}},
+      {"owned, too high for its monitor: kept on it", owner_, {300, 250}, top, {-1, -1}},
+      {"without owner, too high: kept on the primary", HWND_DESKTOP, {300, 250}, bottom, {-1, -1}},
+  };
+  for (const auto& c : cases) {
+    DLGTEMPLATE dlg = kTemplate;
+    dlg.x = static_cast<SHORT>(c.at.x);
+    dlg.y = static_cast<SHORT>(c.at.y);
+    const HWND hwndDlg = WinCreateDlg(HWND_DESKTOP, c.hwndOwner, DialogProc, &dlg, nullptr);
+    const RECTL r = ScreenRect(hwndDlg);
+    const platform::host::Rect& m = c.monitor;
+    EXPECT_TRUE(r.xLeft >= m.x && r.yBottom >= m.y && r.xRight <= m.x + m.cx && r.yTop <= m.y + m.cy)
+        << c.what << ": " << r.xLeft << "," << r.yBottom << " - " << r.xRight << "," << r.yTop;
+    if (c.expected.x >= 0) {
+      EXPECT_EQ(r.xLeft, c.expected.x) << c.what;
+      EXPECT_EQ(r.yBottom, c.expected.y) << c.what;
+    }
+    WinDestroyWindow(hwndDlg);
+  }
+}
+
 TEST_F(Dialog, MissingTemplateOpensNothing) {
   EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner_, WinDefDlgProc, NULLHANDLE, 999, nullptr), DID_ERROR);
   EXPECT_TRUE(WinIsWindowEnabled(frame_));

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -535,6 +536,50 @@ TEST_F(X11HostTest, AnotherApplicationsChangesAreReportedAndSeen) {
       EXPECT_FALSE(e.visible);
     }
   }
+}
+
+TEST_F(X11HostTest, MonitorsAreListedPrimaryFirstAndFollowed) {
+  openHost();
+  ASSERT_EQ(host_->monitors().size(), 1u);
+  EXPECT_TRUE(SameRect(host_->monitors()[0], {0, 0, kScreenWidth, kScreenHeight})) << "the screen's own monitor";
+
+  // Another client splits the screen: a left monitor that takes the screen's output, and a
+  // shorter one on the right, bottom-aligned, declared second but the primary.
+  const Window root = DefaultRootWindow(other_);
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(other_, root);
+  ASSERT_TRUE(resources && resources->noutput > 0);
+  auto setMonitor = [&](const char* name, bool primary, int x, int y, int width, int height, bool output) {
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(other_, output ? 1 : 0);
+    monitor->name = XInternAtom(other_, name, False);
+    monitor->primary = primary;
+    monitor->x = x;
+    monitor->y = y;
+    monitor->width = width;
+    monitor->height = height;
+    monitor->mwidth = width / 4;
+    monitor->mheight = height / 4;
+    if (output) monitor->outputs[0] = resources->outputs[0];
+    XRRSetMonitor(other_, root, monitor);
+    XRRFreeMonitors(monitor);
+    XSync(other_, False);
+  };
+  setMonitor("left", false, 0, 0, 400, 480, true);
+  setMonitor("right", true, 400, 80, 240, 400, false);
+  XRRFreeScreenResources(resources);
+  ASSERT_TRUE(waitFor(EventKind::MonitorsChanged));
+  settle();
+  std::vector<Rect> monitors = host_->monitors();
+  ASSERT_EQ(monitors.size(), 2u);
+  EXPECT_TRUE(SameRect(monitors[0], {400, 0, 240, 400})) << "the primary first, in the layer's coordinates";
+  EXPECT_TRUE(SameRect(monitors[1], {0, 0, 400, 480}));
+
+  // The right monitor goes.
+  XRRDeleteMonitor(other_, root, XInternAtom(other_, "right", False));
+  XSync(other_, False);
+  ASSERT_TRUE(waitFor(EventKind::MonitorsChanged));
+  monitors = host_->monitors();
+  ASSERT_EQ(monitors.size(), 1u);
+  EXPECT_TRUE(SameRect(monitors[0], {0, 0, 400, 480}));
 }
 
 TEST_F(X11HostTest, DestroyOfAWatchedWindowIsReportedOnce) {

@@ -278,6 +278,15 @@ void HeadlessHost::expose(SurfaceId surface, const Rect& surfaceRect) {
   queue(std::move(e));
 }
 
+std::vector<Rect> HeadlessHost::monitors() { return monitors_.empty() ? Host::monitors() : monitors_; }
+
+void HeadlessHost::setMonitors(std::vector<Rect> monitors) {
+  monitors_ = std::move(monitors);
+  Event e;
+  e.kind = EventKind::MonitorsChanged;
+  queue(std::move(e));
+}
+
 void HeadlessHost::endSession(std::string reason) {
   Event e;
   e.kind = EventKind::Quit;

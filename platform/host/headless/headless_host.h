@@ -36,6 +36,7 @@ class HeadlessHost : public Host {
 
   // ---- Host
   SIZEL screenSize() const override { return screen_; }
+  std::vector<Rect> monitors() override;
   SurfaceId createSurface(const Rect& screenRect) override;
   void destroySurface(SurfaceId surface) override;
   PixelBuffer pixels(SurfaceId surface) override;
@@ -76,6 +77,10 @@ class HeadlessHost : public Host {
   void release(unsigned button);
   void setButtons(unsigned buttons) { buttons_ = buttons; }  // state only, no event
   void typeKey(const KeyInput& key);                         // to the active surface
+
+  // ---- The monitors: one the size of the screen unless set. Setting them (the primary first)
+  // reports the change, as plugging or unplugging one does.
+  void setMonitors(std::vector<Rect> monitors);
 
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
@@ -147,6 +152,7 @@ class HeadlessHost : public Host {
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
 
   SIZEL screen_;
+  std::vector<Rect> monitors_;   // empty: the whole screen
   std::vector<Window> windows_;  // bottom to top
   std::deque<Event> events_;
   std::set<ForeignId> watched_;

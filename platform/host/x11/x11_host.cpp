@@ -15,6 +15,7 @@
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
+#include "platform/host/x11/monitor_list.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
@@ -33,6 +34,7 @@ class X11Host final : public Host {
         wm_(display_, connection_->root(), atoms_),
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
+        monitors_(display_, connection_->root()),
         options_(options) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
@@ -49,6 +51,10 @@ class X11Host final : public Host {
   std::uint64_t syncs() const { return syncs_; }
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
+  std::vector<Rect> monitors() override {
+    std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
+    return rects.empty() ? Host::monitors() : rects;
+  }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -292,7 +298,18 @@ class X11Host final : public Host {
       XEvent xevent;
       XNextEvent(display_, &xevent);
       if (MayRestack(xevent)) stacking_.reset();
+      if (monitors_.follow(xevent)) noteMonitorsChanged();
       translator_.translate(xevent, ready_);
+    }
+  }
+
+  // One notice for a burst of changes: the program reads the list anew in any case.
+  void noteMonitorsChanged() {
+    if (std::none_of(ready_.begin(), ready_.end(),
+                     [](const Event& e) { return e.kind == EventKind::MonitorsChanged; })) {
+      Event changed;
+      changed.kind = EventKind::MonitorsChanged;
+      ready_.push_back(changed);
     }
   }
 
@@ -420,6 +437,7 @@ class X11Host final : public Host {
   SurfaceDirectory surfaces_;
   DestroyWatch watch_;
   EventTranslator translator_;
+  MonitorList monitors_;
   SignalPipe signals_;
   X11HostOptions options_;
   std::deque<Event> ready_;
