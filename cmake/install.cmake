@@ -16,7 +16,8 @@ add_custom_command(OUTPUT ${GLINTER_ICON_FILES}
   COMMAND program_icons ${GLINTER_ICON_THEME} DEPENDS program_icons)
 add_custom_target(desktop_icons ALL DEPENDS ${GLINTER_ICON_FILES})
 
-# The manual page and the software centre's description carry the program's version.
+# The manual page carries the program's version and the date of its release, the software centre's
+# description the version.
 configure_file(resources/glinter.1.in ${CMAKE_BINARY_DIR}/glinter.1 @ONLY)
 set(GLINTER_METAINFO ${CMAKE_BINARY_DIR}/io.github.glinter.Glinter.metainfo.xml)
 configure_file(resources/io.github.glinter.Glinter.metainfo.xml.in ${GLINTER_METAINFO} @ONLY)

@@ -1,10 +1,12 @@
-// The static class: a line of text (SS_TEXT, placed by its DT_ style bits), a group box
+// The static class: a line of text (SS_TEXT, placed by its DT_ style bits; with DT_WORDBREAK,
+// as many lines from the top as the text needs, broken at blanks and line breaks), a group box
 // (SS_GROUPBOX: a frame with its title on the top edge) and a picture (SS_BITMAP: its text is
 // the byte 0xFF and the bitmap's 16-bit id, low byte first; the control takes the bitmap's size,
 // keeping its lower-left corner). Statics take no input and hide nothing: the mouse goes through
 // them, and the painting shows through them, to what lies below, such as the check boxes inside a
 // group box.
 #include <string>
+#include <string_view>
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
@@ -37,6 +39,20 @@ const PICTURE* BitmapNamedBy(PCSZ text) {
   for (const BITMAPRESOURCE* b = WinQueryProgramResources().aBitmaps; b != nullptr && b->id != 0; ++b)
     if (b->id == id) return b->pPicture;
   return nullptr;
+}
+
+// Line after line from the top of rcl, each as much of the text as fits its width.
+void DrawWrappedText(HPS hps, std::string_view text, RECTL rcl, LONG color, USHORT flags) {
+  RECTL rclLine = rcl;
+  WinDrawText(hps, 1, "X", &rclLine, 0, 0, DT_QUERYEXTENT | DT_LEFT | DT_TOP);
+  const LONG cyLine = rclLine.yTop - rclLine.yBottom;
+  while (!text.empty() && rcl.yTop > rcl.yBottom && cyLine > 0) {
+    rclLine = rcl;
+    const SHORT used = WinDrawText(hps, static_cast<SHORT>(text.size()), text.data(), &rclLine, color, 0, flags);
+    if (used <= 0) break;
+    text.remove_prefix(static_cast<std::size_t>(used));
+    rcl.yTop -= cyLine;
+  }
 }
 
 int EntryOf(char c) {
@@ -99,8 +115,15 @@ void Paint(HWND hwnd) {
     case SS_TEXT: {
       const std::string text = TextOf(hwnd);
       const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
-      WinDrawText(hps, -1, text.c_str(), &rcl, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
-                  ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+      const LONG color = PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor);
+      if (style & DT_WORDBREAK) {
+        const USHORT flags = ControlTextFlags(
+            hwnd, static_cast<USHORT>((style & (kTextFlags & ~DT_VCENTER & ~DT_BOTTOM)) | DT_WORDBREAK));
+        DrawWrappedText(hps, text, rcl, color, flags);
+      } else {
+        WinDrawText(hps, -1, text.c_str(), &rcl, color, 0,
+                    ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+      }
       break;
     }
     case SS_GROUPBOX: PaintGroupBox(hwnd, hps, rcl, background); break;
