@@ -7,6 +7,7 @@ PFNWP pfnOldFrameProc;
 GINFOSEG* pGlobalInfo;
 BOOL fHookActive;
 BOOL fFrameHidden;
+BOOL fFrameHiddenBySwitch;
 
 SHORT cxMinTrack;
 SHORT cxMaxTrack;

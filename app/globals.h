@@ -11,6 +11,8 @@ extern PFNWP pfnOldFrameProc;  // the frame's procedure before subclassing
 extern GINFOSEG* pGlobalInfo;  // the global information segment; its seconds time the blinks
 extern BOOL fHookActive;       // set by the eyes window around its modal dialogs
 extern BOOL fFrameHidden;      // set by HideFrame, cleared by ShowFrame
+// The frame is hidden only because switch H hid it at start-up: it has not been shown since.
+extern BOOL fFrameHiddenBySwitch;
 
 // The frame's tracking limits, set by LoadProfile; cxMaxTrack and cyMaxTrack are half the screen
 // width and height.

@@ -1,5 +1,6 @@
 // Glinter: a pair of eyes on the desktop that follow the mouse pointer.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/startup.h"
@@ -7,7 +8,9 @@
 #include "platform/display.h"
 
 int main(int argc, char* argv[]) {
-  if (AnswerTerminalSwitch(argc, argv, std::cout)) return std::cout.flush() ? 0 : 1;
+  if (std::optional<int> status = AnswerTerminalSwitch(argc, argv, std::cout, std::cerr)) {
+    return std::cout.flush() ? *status : 1;
+  }
   std::string error;
   if (!WinOpenDesktop(&error)) {
     std::cerr << "glinter: " << error << '\n';

@@ -24,11 +24,15 @@ void QueryTitleBarSizes(TITLEBARSIZES* ptbs) {
   ptbs->cxSysMenu = ptbs->cyTitleBar;
 }
 
+// The default place is given for a 96-dpi screen; on a denser one the frame's title bar and text
+// grow, and the first window grows with them so that it looks the same.
+static LONG AtDesktopDpi(LONG l) { return l * WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPDPI) / 96; }
+
 void DefaultFrameRect(const RECTL* prclMonitor, RECTL* prclFrame) {
-  prclFrame->xLeft = prclMonitor->xRight - 180;
-  prclFrame->yBottom = prclMonitor->yTop - 130;
-  prclFrame->xRight = prclFrame->xLeft + 140;
-  prclFrame->yTop = prclFrame->yBottom + 100;
+  prclFrame->xLeft = prclMonitor->xRight - AtDesktopDpi(180);
+  prclFrame->yBottom = prclMonitor->yTop - AtDesktopDpi(130);
+  prclFrame->xRight = prclFrame->xLeft + AtDesktopDpi(140);
+  prclFrame->yTop = prclFrame->yBottom + AtDesktopDpi(100);
 }
 
 // The move (dx, dy) that brings the system-menu button and a third of the title bar onto the

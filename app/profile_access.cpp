@@ -9,6 +9,7 @@
 
 const EYECOLORS* peyecolorsConfirmed = &eyecolors;
 const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
+BOOL fSaveFailed = FALSE;
 
 void LoadProfile() {
   cyMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / 2);
@@ -19,10 +20,11 @@ void LoadProfile() {
 }
 
 void SaveProfile() {
-  // A save while the frame is hidden makes the next run start hidden; the live option keeps the
-  // user's own choice, which the Options dialog shows.
+  // A save while the user has the frame hidden makes the next run start hidden; the live option
+  // keeps the user's own choice, which the Options dialog shows. A frame that switch H hid is not
+  // the user's choice: arguments are not remembered.
   EYEOPTIONS eyeoptionsStored = *peyeoptionsConfirmed;
-  if (fFrameHidden) eyeoptionsStored.fHideAtStartup = 1;
+  if (fFrameHidden && !fFrameHiddenBySwitch) eyeoptionsStored.fHideAtStartup = 1;
 
   RECTL rclFrame;
   WinQueryWindowRect(hwndFrame, &rclFrame);
@@ -36,7 +38,9 @@ void SaveProfile() {
                   WinQueryWindowUShort(hwndFrame, QWS_CXRESTORE), WinQueryWindowUShort(hwndFrame, QWS_CYRESTORE),
                   WinQueryWindowUShort(hwndFrame, QWS_XMINIMIZE), WinQueryWindowUShort(hwndFrame, QWS_YMINIMIZE));
 
-  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
-  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
-  PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
+  BOOL fSaved =
+      PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
+  fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
+  fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
+  if (!fSaved) fSaveFailed = TRUE;
 }

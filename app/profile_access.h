@@ -11,6 +11,9 @@ extern const EYEOPTIONS* peyeoptionsConfirmed;
 // The screen-derived tracking limits, then the three records. Runs once, before any window exists.
 void LoadProfile();
 
+// A save of this run could not write the profile (the layer has said why on standard error).
+extern BOOL fSaveFailed;
+
 // Writes all three records: the frame's placement as it is now, and the confirmed colours and
-// options.
+// options. A failure sets fSaveFailed.
 void SaveProfile();

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-static const char szVersion[] = "Glinter 3.0  6/90\n";
+#include "app/version.h"
 
 static const char szHelp[] =
     "Usage: glinter [switches]\n"
@@ -23,16 +23,20 @@ static const char szHelp[] =
     "  --help     Print this text and exit.\n"
     "  --version  Print the version and exit.\n";
 
-bool AnswerTerminalSwitch(int argc, char* argv[], std::ostream& out) {
+std::optional<int> AnswerTerminalSwitch(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   for (int i = 1; i < argc; i++) {
+    if (std::strncmp(argv[i], "--", 2) != 0) continue;
     if (std::strcmp(argv[i], "--help") == 0) {
       out << szHelp;
-      return true;
+      return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      out << szVersion;
-      return true;
+      out << szVersionLine << '\n';
+      return 0;
     }
+    // Read as switch letters, "--verbose" would turn the eyes bloodshot without a word.
+    err << "glinter: unknown option '" << argv[i] << "' (try --help)\n";
+    return 2;
   }
-  return false;
+  return std::nullopt;
 }

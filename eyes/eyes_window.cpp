@@ -8,6 +8,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/colors_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/save_failed_box.h"
 #include "eyes/blink.h"
 #include "eyes/drawing.h"
 #include "eyes/image.h"
@@ -132,6 +133,8 @@ static void RunDialog(HWND hwnd, USHORT idDlg, PFNWP pfnDlgProc) {
   if (fHookActive) return;
   fHookActive = TRUE;
   WinDlgBox(HWND_DESKTOP, hwnd, pfnDlgProc, NULLHANDLE, idDlg, nullptr);
+  // A save at its OK that failed is told once the dialog has gone.
+  TellSaveFailure(hwnd);
   fHookActive = FALSE;
 }
 
@@ -170,8 +173,10 @@ MRESULT EYESPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1DOWN: return EyesButton1Down(hwnd);
     case WM_BUTTON2DOWN: return Button2Down(hwnd);
     case UM_HIDEFRAME:
-      // Honoured even with switch D.
+      // Honoured even with switch D. Hidden by switch H, the frame is not hidden by the user's choice,
+      // and a save keeps the stored one.
       HideFrame(hwnd);
+      fFrameHiddenBySwitch = fArgFrameHidden;
       return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);

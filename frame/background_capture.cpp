@@ -11,6 +11,7 @@
 
 BOOL fHiddenForCapture = FALSE;
 HWND ahwndBelow[CBELOWMAX] = {};
+RECTL arclBelow[CBELOWMAX] = {};
 // Ticks left before the windows below are compared again.
 static SHORT cBelowCheckTicks = 0;
 
@@ -21,7 +22,7 @@ static RECTL ScreenRectOf(HWND hwnd) {
   return rcl;
 }
 
-void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister) {
+void ListWindowsBelow(HWND hwnd, HWND* ahwnd, RECTL* arcl, LONG cMax, BOOL fRegister) {
   if (!TransparencyInForce()) return;
 
   RECTL rcl = ScreenRectOf(hwnd);
@@ -30,10 +31,20 @@ void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister) {
   // above them as well as those below: all are listed, from the top, and watched alike.
   for (HWND h = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); h != NULLHANDLE; h = WinQueryWindow(h, QW_NEXT, FALSE)) {
     if (h == hwnd || !WindowOverlapsEyes(h, &rcl, TRUE)) continue;
-    if (n < cMax) ahwnd[n++] = h;
+    if (n < cMax) {
+      ahwnd[n] = h;
+      arcl[n] = ScreenRectOf(h);
+      n++;
+    }
     if (fRegister) WinRegisterWindowDestroy(h, TRUE);
   }
   std::fill(ahwnd + n, ahwnd + cMax, NULLHANDLE);
+  std::fill(arcl + n, arcl + cMax, RECTL{});
+}
+
+static BOOL SameRect(const RECTL& rcl1, const RECTL& rcl2) {
+  return rcl1.xLeft == rcl2.xLeft && rcl1.yBottom == rcl2.yBottom && rcl1.xRight == rcl2.xRight &&
+         rcl1.yTop == rcl2.yTop;
 }
 
 void WatchWindowsBelow(HWND hwnd) {
@@ -42,8 +53,10 @@ void WatchWindowsBelow(HWND hwnd) {
 
   cBelowCheckTicks = 6;
   HWND ahwnd[CBELOWMAX];
-  ListWindowsBelow(hwnd, ahwnd, CBELOWMAX, FALSE);
-  if (!std::equal(ahwnd, ahwnd + CBELOWMAX, ahwndBelow)) {
+  RECTL arcl[CBELOWMAX];
+  ListWindowsBelow(hwnd, ahwnd, arcl, CBELOWMAX, FALSE);
+  // A window that moved or changed its size while still under the eyes shows elsewhere in the copy.
+  if (!std::equal(ahwnd, ahwnd + CBELOWMAX, ahwndBelow) || !std::equal(arcl, arcl + CBELOWMAX, arclBelow, SameRect)) {
     InvalidateEyes(hwnd, FALSE);
   }
 }
@@ -62,7 +75,7 @@ BOOL CaptureCycle(HWND hwnd) {
   // always come back.
   WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | (fRise ? SWP_ZORDER : 0));
   fHiddenForCapture = FALSE;
-  ListWindowsBelow(hwnd, ahwndBelow, CBELOWMAX, TRUE);
+  ListWindowsBelow(hwnd, ahwndBelow, arclBelow, CBELOWMAX, TRUE);
   return FALSE;
 }
 
@@ -93,13 +106,14 @@ void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
         // Another application may have shown a window between the listing and the copy: the
         // windows below are listed again, so that every window the copy may hold is watched and
         // compared against from now on.
-        ListWindowsBelow(hwnd, ahwndBelow, CBELOWMAX, TRUE);
+        ListWindowsBelow(hwnd, ahwndBelow, arclBelow, CBELOWMAX, TRUE);
         return;
       }
     }
     // Nothing could be read: the desktop colour rather than whatever the image held before, and
     // no windows on record, so that the watch takes a new copy while any lie there.
     std::fill(ahwndBelow, ahwndBelow + CBELOWMAX, NULLHANDLE);
+    std::fill(arclBelow, arclBelow + CBELOWMAX, RECTL{});
   }
   WinFillRect(hps, prcl, SYSCLR_BACKGROUND);
 }

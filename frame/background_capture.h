@@ -16,15 +16,18 @@ extern BOOL fHiddenForCapture;
 // after the last one. The eyes were hidden for it, so these are the windows the copy holds: those
 // above the eyes as well as those below.
 extern HWND ahwndBelow[CBELOWMAX];
+// Where each of them lay on the screen then; all zero after the last one.
+extern RECTL arclBelow[CBELOWMAX];
 
 // Fills ahwnd with the first cMax visible windows other than the eyes window that overlap it, from
-// the top down, and NULLHANDLE after them; with fRegister, every one of them (also those past
-// cMax) is registered for destroy notification. Does nothing unless transparency is in force.
-void ListWindowsBelow(HWND hwnd, HWND* ahwnd, LONG cMax, BOOL fRegister);
+// the top down, and NULLHANDLE after them, and arcl with their screen rectangles (zero after
+// them); with fRegister, every one of them (also those past cMax) is registered for destroy
+// notification. Does nothing unless transparency is in force.
+void ListWindowsBelow(HWND hwnd, HWND* ahwnd, RECTL* arcl, LONG cMax, BOOL fRegister);
 
 // The tick's watch over the windows behind the hidden, transparent eyes: every 7th tick on which
 // the image is valid, the windows are listed again; any difference from the list of the last
-// capture invalidates the image.
+// capture, in the windows, their order or where they lie, invalidates the image.
 void WatchWindowsBelow(HWND hwnd);
 
 // The capture cycle, run when the image is not valid. TRUE when it has just hidden the eyes

@@ -39,6 +39,15 @@ MRESULT MYFRAMEPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       }
       break;
 
+    case WM_CLOSE:
+      // The hidden frame has no client to hand this to either: without this the program would end
+      // without saving.
+      if (fFrameHidden) {
+        WinSendMsg(hwndClient, WM_CLOSE, mp1, mp2);
+        return 0;
+      }
+      break;
+
     case WM_SAVEAPPLICATION:
       // The hidden frame has no client to hand this to.
       if (fFrameHidden) {

@@ -30,6 +30,7 @@ void HideFrame(HWND hwnd) {
 
 void ShowFrame(HWND hwnd) {
   fFrameHidden = FALSE;
+  fFrameHiddenBySwitch = FALSE;
   InvalidateEyes(hwnd, FALSE);
   WinSetParent(hwnd, hwndFrame, TRUE);
   // Brought back while the eyes were hidden for a capture, the frame would be empty.

@@ -15,3 +15,8 @@ BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, ULO
 // Refused: an empty name, an application name with ']' or a line break, a key with '=' or a line
 // break, and values over 64 KiB.
 BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchBufferMax);
+// Why the last failed write of the file failed, as said on standard error without the program's
+// name: "the settings cannot be saved to FILE: WHY". Copies at most cchMax - 1 characters and a
+// zero into pszText (nothing when cchMax is 0); the result is the length of the whole text, 0 when
+// no write of the file has failed in this run of the window system.
+ULONG PrfQueryWriteFailure(PSZ pszText, ULONG cchMax);

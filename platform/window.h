@@ -253,6 +253,9 @@ inline constexpr SHORT SV_CYICON = 33;
 inline constexpr SHORT SV_CXDBLCLK = 34;
 inline constexpr SHORT SV_CYDBLCLK = 35;
 inline constexpr SHORT SV_DBLCLKTIME = 36;
+// The dots per inch the desktop draws its fonts at (96 when it says nothing); the sizes above
+// (borders, title bar, buttons, icons) are at that resolution already.
+inline constexpr SHORT SV_DESKTOPDPI = 37;
 
 // ---- Queue ---------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // desktop font.
 #include "resources/about_dialog.h"
 
+#include "app/version.h"
 #include "dialogs/about_box.h"
 #include "platform/window.h"
 
@@ -14,7 +15,7 @@ constexpr ULONG kCentredText = WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER;
 constexpr char kBitmap260[] = {'\xFF', '\x04', '\x01', '\0'};
 
 const DLGTITEM kItems[] = {
-    {WC_STATIC, 256, "Glinter 3.0  6/90", kCentredText, 2, 41, 168, 8, 0, 0},
+    {WC_STATIC, 256, szVersionLine, kCentredText, 2, 41, 168, 8, 0, 0},
     {WC_STATIC, 257, "Eyes that follow your pointer around the desktop", kCentredText, 3, 30, 178, 8, 0, 0},
     {WC_STATIC, 258, "Written by the Glinter developers", kCentredText, 3, 20, 166, 8, 0, 0},
     {WC_BUTTON, 259, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 64, 2, 38, 13, 0, 0},

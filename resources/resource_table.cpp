@@ -6,10 +6,12 @@
 #include "resources/help_dialog.h"
 #include "resources/options_dialog.h"
 #include "resources/program_icon.h"
+#include "resources/save_failed_dialog.h"
 
 namespace {
 
-const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog, &kHelpDialog, &kColorsDialog, &kOptionsDialog, nullptr};
+const DLGTEMPLATE* const kDialogs[] = {&kAboutDialog,   &kHelpDialog,       &kColorsDialog,
+                                       &kOptionsDialog, &kSaveFailedDialog, nullptr};
 const BITMAPRESOURCE kBitmaps[] = {{260, &kAboutBitmap}, {0, nullptr}};
 
 }  // namespace

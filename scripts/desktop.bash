@@ -63,7 +63,10 @@ start_desktop() {
   local work=$1 width=$2 height=$3
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-  # Xvfb picks a free display number and writes it to the descriptor once it takes clients.
+  # Xvfb picks a free display number and writes it to the descriptor once it takes clients. The
+  # file is opened by the background job when it gets to it: a number left from an earlier server
+  # in the same folder must not be taken for the new one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -72,12 +75,18 @@ start_desktop() {
     cat "$work/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+  local number
+  number=$(tr -d '[:space:]' <"$work/display")
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+    echo "desktop: Xvfb gave no display number: \"$number\"" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
   start_wm "$work" "$DESKTOP_WM" || return 1
 }
 
 # Starts the window manager and waits until it has taken the screen: it announces itself on the
-# root window, and the one that composites has its compositing selection.
+# root window, and the one that composites has drawn a window.
 start_wm() {
   local work=$1 wm=$2 log="$work/$2.log"
   # In a session of its own, so that what it starts (a session bus) ends with it.
@@ -94,8 +103,8 @@ start_wm() {
       echo 'background: none' >"$HOME/.fluxbox/overlay"
       setsid fluxbox >"$log" 2>&1 &
       ;;
-    # A session bus of its own; software compositing with XRender, as Xvfb has no GL.
-    kwin) KWIN_COMPOSE=X setsid dbus-run-session -- kwin_x11 >"$log" 2>&1 & ;;
+    # A session bus of its own; KWin composites with OpenGL in software.
+    kwin) setsid dbus-run-session -- kwin_x11 >"$log" 2>&1 & ;;
     mutter) setsid dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
     i3)
       # Floating, as i3 users float a window of its kind; no bar, which would need a status program.

@@ -14,6 +14,7 @@
 #include "platform/controls/control_paint.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/window_data.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -27,8 +28,11 @@ struct ButtonState {
   bool tracking = false;  // button 1 went down on it and is held
 };
 
+// At 96 dpi; they grow with the desktop's scale, as the text does.
 constexpr LONG kBoxSide = 13;  // the square of a check box, the circle of a radio button
 constexpr LONG kBoxGap = 5;    // between the box and the text
+
+LONG S(LONG pelsAt96) { return core::ScaledPels(pelsAt96); }
 
 ULONG StyleOf(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
 ULONG PrimaryStyle(HWND hwnd) { return StyleOf(hwnd) & BS_PRIMARYSTYLES; }
@@ -109,55 +113,70 @@ RECTL TextBoxOf(HWND hwnd, HPS hps, RECTL rcl) {
 void PaintPushButton(HWND hwnd, HPS hps, const RECTL& rcl, const ButtonState& state) {
   const bool isDefault = (StyleOf(hwnd) & BS_DEFAULT) != 0;
   WinFillRect(hps, &rcl, PresColorIndex(hwnd, PP_BACKGROUNDCOLORINDEX, SYSCLR_BUTTONMIDDLE));
+  const LONG w = LineWidth();
   RECTL face = rcl;
   // The default button carries a second, darker outline.
   DrawOutline(hps, face, isDefault ? SYSCLR_BUTTONDEFAULT : SYSCLR_WINDOWFRAME);
-  WinInflateRect(NULLHANDLE, &face, -1, -1);
+  WinInflateRect(NULLHANDLE, &face, -w, -w);
   if (isDefault) {
     DrawOutline(hps, face, SYSCLR_BUTTONDEFAULT);
-    WinInflateRect(NULLHANDLE, &face, -1, -1);
+    WinInflateRect(NULLHANDLE, &face, -w, -w);
   }
   // A raised face: light above and left, dark below and right; pressed, the other way round.
   const LONG upper = state.hilite ? SYSCLR_BUTTONDARK : SYSCLR_BUTTONLIGHT;
   const LONG lower = state.hilite ? SYSCLR_BUTTONLIGHT : SYSCLR_BUTTONDARK;
-  if (face.xRight - face.xLeft >= 2 && face.yTop - face.yBottom >= 2) {
-    DrawLine(hps, face.xLeft, face.yBottom, face.xLeft, face.yTop - 1, upper);
-    DrawLine(hps, face.xLeft, face.yTop - 1, face.xRight - 1, face.yTop - 1, upper);
-    DrawLine(hps, face.xRight - 1, face.yBottom, face.xRight - 1, face.yTop - 1, lower);
-    DrawLine(hps, face.xLeft, face.yBottom, face.xRight - 1, face.yBottom, lower);
+  for (LONG d = 0; d < w; ++d) {
+    const RECTL edge{face.xLeft + d, face.yBottom + d, face.xRight - d, face.yTop - d};
+    if (edge.xRight - edge.xLeft < 2 || edge.yTop - edge.yBottom < 2) break;
+    DrawLine(hps, edge.xLeft, edge.yBottom, edge.xLeft, edge.yTop - 1, upper);
+    DrawLine(hps, edge.xLeft, edge.yTop - 1, edge.xRight - 1, edge.yTop - 1, upper);
+    DrawLine(hps, edge.xRight - 1, edge.yBottom, edge.xRight - 1, edge.yTop - 1, lower);
+    DrawLine(hps, edge.xLeft, edge.yBottom, edge.xRight - 1, edge.yBottom, lower);
   }
   RECTL textRect = face;
-  if (state.hilite) WinOffsetRect(NULLHANDLE, &textRect, 1, -1);
+  if (state.hilite) WinOffsetRect(NULLHANDLE, &textRect, w, -w);
   DrawText(hwnd, hps, textRect, DT_CENTER | DT_VCENTER);
   if (HasFocus(hwnd)) {
-    WinInflateRect(NULLHANDLE, &face, -2, -2);
+    WinInflateRect(NULLHANDLE, &face, -2 * w, -2 * w);
     DrawFocusMark(hps, face, SYSCLR_WINDOWTEXT);
   }
 }
 
 void PaintTick(HPS hps, const RECTL& box) {
-  // A tick, two pels thick.
-  for (LONG d = 0; d < 2; ++d) {
-    DrawLine(hps, box.xLeft + 3, box.yBottom + 6 + d, box.xLeft + 5, box.yBottom + 4 + d, SYSCLR_WINDOWTEXT);
-    DrawLine(hps, box.xLeft + 5, box.yBottom + 4 + d, box.xRight - 4, box.yTop - 4 + d, SYSCLR_WINDOWTEXT);
+  // A tick, two lines thick.
+  for (LONG d = 0; d < 2 * LineWidth(); ++d) {
+    DrawLine(hps, box.xLeft + S(3), box.yBottom + S(6) + d, box.xLeft + S(5), box.yBottom + S(4) + d,
+             SYSCLR_WINDOWTEXT);
+    DrawLine(hps, box.xLeft + S(5), box.yBottom + S(4) + d, box.xRight - S(4), box.yTop - S(4) + d,
+             SYSCLR_WINDOWTEXT);
   }
 }
 
 void PaintBox(HWND hwnd, HPS hps, const RECTL& rcl, const ButtonState& state, bool radio) {
   WinFillRect(hps, &rcl, PresColorIndex(hwnd, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND));
-  const LONG y0 = rcl.yBottom + (rcl.yTop - rcl.yBottom - kBoxSide) / 2;
-  const RECTL box{rcl.xLeft, y0, rcl.xLeft + kBoxSide, y0 + kBoxSide};
+  const LONG side = S(kBoxSide) | 1;  // odd, so that the circle has a centre pel
+  const LONG y0 = rcl.yBottom + (rcl.yTop - rcl.yBottom - side) / 2;
+  const RECTL box{rcl.xLeft, y0, rcl.xLeft + side, y0 + side};
   const LONG face = state.hilite ? SYSCLR_BUTTONMIDDLE : SYSCLR_WINDOW;
   const LONG edge = WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWFRAME : SYSCLR_BUTTONDARK;
   if (radio) {
-    const POINTL centre{box.xLeft + kBoxSide / 2, box.yBottom + kBoxSide / 2};
-    const ARCPARAMS circle{kBoxSide / 2, kBoxSide / 2, 0, 0};
+    const POINTL centre{box.xLeft + side / 2, box.yBottom + side / 2};
+    const ARCPARAMS circle{side / 2, side / 2, 0, 0};
     GpiSetArcParams(hps, &circle);
     GpiMove(hps, &centre);
-    GpiSetColor(hps, face);
+    // The ring as thick as the other lines: the edge's disc with the face's inside it.
+    const LONG w = LineWidth();
+    GpiSetColor(hps, w > 1 ? edge : face);
     GpiFullArc(hps, DRO_FILL, MAKEFIXED(1, 0));
-    GpiSetColor(hps, edge);
-    GpiFullArc(hps, DRO_OUTLINE, MAKEFIXED(1, 0));
+    GpiSetColor(hps, w > 1 ? face : edge);
+    if (w > 1) {
+      const ARCPARAMS inner{side / 2 - w, side / 2 - w, 0, 0};
+      GpiSetArcParams(hps, &inner);
+      GpiFullArc(hps, DRO_FILL, MAKEFIXED(1, 0));
+      GpiSetArcParams(hps, &circle);
+    } else {
+      GpiFullArc(hps, DRO_OUTLINE, MAKEFIXED(1, 0));
+    }
     if (state.check) {
       GpiSetColor(hps, SYSCLR_WINDOWTEXT);
       GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(0, 0x8000));  // a dot of half the radius
@@ -167,11 +186,11 @@ void PaintBox(HWND hwnd, HPS hps, const RECTL& rcl, const ButtonState& state, bo
     DrawOutline(hps, box, edge);
     if (state.check) PaintTick(hps, box);
   }
-  RECTL textRect{box.xRight + kBoxGap, rcl.yBottom, rcl.xRight, rcl.yTop};
+  RECTL textRect{box.xRight + S(kBoxGap), rcl.yBottom, rcl.xRight, rcl.yTop};
   DrawText(hwnd, hps, textRect, DT_LEFT | DT_VCENTER);
   if (HasFocus(hwnd)) {
     RECTL mark = TextBoxOf(hwnd, hps, textRect);
-    WinInflateRect(NULLHANDLE, &mark, 2, 1);
+    WinInflateRect(NULLHANDLE, &mark, 2 * LineWidth(), LineWidth());
     WinIntersectRect(NULLHANDLE, &mark, &mark, &rcl);
     DrawFocusMark(hps, mark, SYSCLR_WINDOWTEXT);
   }

@@ -1,8 +1,10 @@
 #include "platform/controls/control_paint.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "platform/controls/frame_look.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -20,17 +22,20 @@ USHORT ControlTextFlags(HWND hwnd, USHORT flAlign) {
 bool HasFocus(HWND hwnd) { return hwnd != NULLHANDLE && WinQueryFocus(HWND_DESKTOP) == hwnd; }
 
 void DrawFocusMark(HPS hps, const RECTL& rcl, LONG color) {
-  if (rcl.xRight - rcl.xLeft < 2 || rcl.yTop - rcl.yBottom < 2) return;
-  // Every other pel along the four edges.
-  for (LONG x = rcl.xLeft; x < rcl.xRight; x += 2) {
-    const RECTL bottom{x, rcl.yBottom, x + 1, rcl.yBottom + 1};
-    const RECTL top{x, rcl.yTop - 1, x + 1, rcl.yTop};
+  // Dots as wide as a line, a dot's width apart, along the four edges.
+  const LONG w = LineWidth();
+  if (rcl.xRight - rcl.xLeft < 2 * w || rcl.yTop - rcl.yBottom < 2 * w) return;
+  for (LONG x = rcl.xLeft; x < rcl.xRight; x += 2 * w) {
+    const LONG right = std::min(x + w, rcl.xRight);
+    const RECTL bottom{x, rcl.yBottom, right, rcl.yBottom + w};
+    const RECTL top{x, rcl.yTop - w, right, rcl.yTop};
     WinFillRect(hps, &bottom, color);
     WinFillRect(hps, &top, color);
   }
-  for (LONG y = rcl.yBottom; y < rcl.yTop; y += 2) {
-    const RECTL left{rcl.xLeft, y, rcl.xLeft + 1, y + 1};
-    const RECTL right{rcl.xRight - 1, y, rcl.xRight, y + 1};
+  for (LONG y = rcl.yBottom; y < rcl.yTop; y += 2 * w) {
+    const LONG top = std::min(y + w, rcl.yTop);
+    const RECTL left{rcl.xLeft, y, rcl.xLeft + w, top};
+    const RECTL right{rcl.xRight - w, y, rcl.xRight, top};
     WinFillRect(hps, &left, color);
     WinFillRect(hps, &right, color);
   }

@@ -22,13 +22,18 @@ HPS BeginTitleRowPaint(HWND hwnd, bool active, RECTL* prclWindow, TitleColors* p
   return hps;
 }
 
+LONG LineWidth() { return std::max<LONG>(1, WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER)); }
+
 void DrawOutline(HPS hps, const RECTL& rcl, LONG color) {
-  if (rcl.xRight <= rcl.xLeft || rcl.yTop <= rcl.yBottom) return;
   GpiSetColor(hps, color);
-  const POINTL from{rcl.xLeft, rcl.yBottom};
-  const POINTL to{rcl.xRight - 1, rcl.yTop - 1};
-  GpiMove(hps, &from);
-  GpiBox(hps, DRO_OUTLINE, &to, 0, 0);
+  const LONG width = LineWidth();
+  for (LONG inset = 0; inset < width; ++inset) {
+    if (rcl.xRight - inset <= rcl.xLeft + inset || rcl.yTop - inset <= rcl.yBottom + inset) return;
+    const POINTL from{rcl.xLeft + inset, rcl.yBottom + inset};
+    const POINTL to{rcl.xRight - 1 - inset, rcl.yTop - 1 - inset};
+    GpiMove(hps, &from);
+    GpiBox(hps, DRO_OUTLINE, &to, 0, 0);
+  }
 }
 
 void DrawLine(HPS hps, LONG x1, LONG y1, LONG x2, LONG y2, LONG color) {
@@ -57,28 +62,30 @@ void DrawGlyph(HPS hps, Glyph glyph, const RECTL& rcl, LONG color) {
   const LONG y0 = rcl.yBottom + (cy - side) / 2;
   const LONG x1 = x0 + side - 1;
   const LONG y1 = y0 + side - 1;
+  // The strokes grow with the desktop's scale as the button does, in whole pels.
+  const LONG w = LineWidth();
   switch (glyph) {
     case Glyph::SystemMenu: {
       // Three bars: the usual sign of a menu.
-      const LONG gap = std::max<LONG>(2, (side - 3) / 2);
-      const LONG ym = y0 + side / 2;
-      for (LONG y : {ym - gap, ym, ym + gap}) FillBox(hps, x0, y, x1, y, color);
+      const LONG gap = std::max<LONG>(2 * w, (side - 3 * w) / 2);
+      const LONG ym = y0 + (side - w) / 2;
+      for (LONG y : {ym - gap, ym, ym + gap}) FillBox(hps, x0, y, x1, y + w - 1, color);
       break;
     }
-    case Glyph::Minimize: FillBox(hps, x0, y0, x1, y0 + 1, color); break;
+    case Glyph::Minimize: FillBox(hps, x0, y0, x1, y0 + 2 * w - 1, color); break;
     case Glyph::Maximize:
       DrawOutline(hps, {x0, y0, x1 + 1, y1 + 1}, color);
-      FillBox(hps, x0, y1 - 1, x1, y1, color);
+      FillBox(hps, x0, y1 - 2 * w + 1, x1, y1, color);
       break;
     case Glyph::Restore: {
       // Two overlapping windows: the back one peeks out above and to the right.
-      const LONG off = std::max<LONG>(2, side / 4);
-      DrawLine(hps, x0 + off, y1, x1, y1, color);
-      DrawLine(hps, x1, y1, x1, y0 + off, color);
-      DrawLine(hps, x0 + off, y1, x0 + off, y1 - off + 1, color);
-      DrawLine(hps, x1 - off + 1, y0 + off, x1, y0 + off, color);
+      const LONG off = std::max<LONG>(2 * w, side / 4);
+      FillBox(hps, x0 + off, y1 - w + 1, x1, y1, color);
+      FillBox(hps, x1 - w + 1, y0 + off, x1, y1, color);
+      FillBox(hps, x0 + off, y1 - off + 1, x0 + off + w - 1, y1, color);
+      FillBox(hps, x1 - off + 1, y0 + off, x1, y0 + off + w - 1, color);
       DrawOutline(hps, {x0, y0, x1 - off + 1, y1 - off + 1}, color);
-      FillBox(hps, x0, y1 - off - 1, x1 - off, y1 - off, color);
+      FillBox(hps, x0, y1 - off - 2 * w + 1, x1 - off, y1 - off, color);
       break;
     }
   }

@@ -15,9 +15,13 @@ TitleColors TitleColorsFor(bool active);
 // with the row's background and hands back its rectangle and colours. NULLHANDLE: nothing to paint.
 HPS BeginTitleRowPaint(HWND hwnd, bool active, RECTL* prclWindow, TitleColors* pcolors);
 
-// A 1-pel outline just inside the rectangle (right/top exclusive).
+// How thick the controls' thin lines are: one pel at 96 dpi, more on a denser screen (the thin
+// border's system value).
+LONG LineWidth();
+
+// An outline of LineWidth() just inside the rectangle (right/top exclusive).
 void DrawOutline(HPS hps, const RECTL& rcl, LONG color);
-// A line from (x1, y1) to (x2, y2), both ends included.
+// A 1-pel line from (x1, y1) to (x2, y2), both ends included.
 void DrawLine(HPS hps, LONG x1, LONG y1, LONG x2, LONG y2, LONG color);
 
 enum class Glyph { SystemMenu, Minimize, Maximize, Restore };

@@ -91,6 +91,7 @@ class FrameTracker final : public ModalInput {
 
 // How far the pointer must move with the button held before a press on the title bar or the
 // border becomes a drag. A click, or a tap on a touchpad (press and release at once), moves nothing.
+// At 96 dpi; it grows with the desktop's scale.
 constexpr LONG kDragThreshold = 4;
 
 // Waits, with the pointer captured, for the pointer to move past the threshold with the button
@@ -101,13 +102,15 @@ class DragStart final : public ModalInput {
 
   void OnMouse(USHORT msg, POINTL ptl) override {
     switch (msg) {
-      case WM_MOUSEMOVE:
+      case WM_MOUSEMOVE: {
         at_ = ptl;
-        if (std::abs(ptl.x - start_.x) >= kDragThreshold || std::abs(ptl.y - start_.y) >= kDragThreshold) {
+        const LONG threshold = core::ScaledPels(kDragThreshold);
+        if (std::abs(ptl.x - start_.x) >= threshold || std::abs(ptl.y - start_.y) >= threshold) {
           dragged_ = true;
           End();
         }
         break;
+      }
       case WM_BUTTON1UP:
       case WM_BUTTON2DOWN:
       case WM_BUTTON3DOWN: End(); break;
@@ -138,8 +141,8 @@ void FillDefaultTrackInfo(HWND hwndFrame, USHORT fs, const FrameMetrics& m, TRAC
   info.cyBorder = static_cast<SHORT>(m.cyBorder);
   info.cxGrid = 1;
   info.cyGrid = 1;
-  info.cxKeyboard = 8;
-  info.cyKeyboard = 8;
+  info.cxKeyboard = static_cast<SHORT>(core::ScaledPels(8));
+  info.cyKeyboard = static_cast<SHORT>(core::ScaledPels(8));
   info.rclTrack = ScreenRectOf(hwndFrame);
   info.rclBoundary = {0, 0, cxScreen, cyScreen};
   info.ptlMinTrackSize = {minimum.cx, minimum.cy};

@@ -3,6 +3,7 @@
 
 #include "platform/controls/frame_look.h"
 #include "platform/controls/menu_state.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -10,6 +11,7 @@ namespace platform::controls {
 
 namespace {
 
+// The pull-down's sizes at 96 dpi; they grow with the desktop's scale, as its text does.
 constexpr LONG kEdge = 1;         // the pull-down's outline
 constexpr LONG kInset = 3;        // between the outline and the items
 constexpr LONG kTextLeft = 12;    // from an item's left to its text
@@ -17,7 +19,11 @@ constexpr LONG kTextRight = 14;   // from the right part (a key hint) to the ite
 constexpr LONG kHintGap = 28;     // between an item's text and its key hint
 constexpr LONG kItemPadding = 7;  // added to the text height
 constexpr LONG kSeparatorHeight = 9;
+constexpr LONG kSeparatorInset = 4;  // from an item's sides to the separator's line
 constexpr LONG kMinimumWidth = 120;
+constexpr LONG kMinimumTextHeight = 10;
+
+LONG S(LONG pelsAt96) { return core::ScaledPels(pelsAt96); }
 
 // An item's text before a tab, and its key hint after it.
 std::pair<std::string_view, std::string_view> SplitAtTab(std::string_view text) {
@@ -52,18 +58,20 @@ SIZEL MeasurePullDown(HWND hwnd, MenuState& state) {
     }
     WinReleasePS(hps);
   }
-  const LONG itemHeight = std::max<LONG>(textHeight, 10) + kItemPadding;
-  const LONG cx = std::max(kMinimumWidth, 2 * (kEdge + kInset) + kTextLeft + widest +
-                                              (widestHint > 0 ? kHintGap + widestHint : 0) + kTextRight);
-  LONG cy = 2 * (kEdge + kInset);
+  const LONG itemHeight = std::max<LONG>(textHeight, S(kMinimumTextHeight)) + S(kItemPadding);
+  const LONG margin = S(kEdge) + S(kInset);
+  const LONG cx = std::max(S(kMinimumWidth), 2 * margin + S(kTextLeft) + widest +
+                                                 (widestHint > 0 ? S(kHintGap) + widestHint : 0) + S(kTextRight));
+  const LONG separatorHeight = S(kSeparatorHeight);
+  LONG cy = 2 * margin;
   for (int i = 0; i < state.items.Count(); ++i) {
-    cy += (state.items.At(i)->item.afStyle & MIS_SEPARATOR) ? kSeparatorHeight : itemHeight;
+    cy += (state.items.At(i)->item.afStyle & MIS_SEPARATOR) ? separatorHeight : itemHeight;
   }
   state.itemRects.clear();
-  LONG top = cy - kEdge - kInset;
+  LONG top = cy - margin;
   for (int i = 0; i < state.items.Count(); ++i) {
-    const LONG height = (state.items.At(i)->item.afStyle & MIS_SEPARATOR) ? kSeparatorHeight : itemHeight;
-    state.itemRects.push_back({kEdge + kInset, top - height, cx - kEdge - kInset, top});
+    const LONG height = (state.items.At(i)->item.afStyle & MIS_SEPARATOR) ? separatorHeight : itemHeight;
+    state.itemRects.push_back({margin, top - height, cx - margin, top});
     top -= height;
   }
   return {cx, cy};
@@ -82,8 +90,10 @@ void PaintPullDown(HWND hwnd, const MenuState& state) {
     const MenuEntry& entry = *state.items.At(i);
     const RECTL& r = state.itemRects[static_cast<std::size_t>(i)];
     if (entry.item.afStyle & MIS_SEPARATOR) {
-      const LONG y = (r.yBottom + r.yTop) / 2;
-      DrawLine(hps, r.xLeft + 4, y, r.xRight - 5, y, SYSCLR_BUTTONDARK);
+      const LONG w = LineWidth();
+      const RECTL line{r.xLeft + S(kSeparatorInset), (r.yBottom + r.yTop - w + 1) / 2, r.xRight - S(kSeparatorInset),
+                       (r.yBottom + r.yTop - w + 1) / 2 + w};
+      WinFillRect(hps, &line, SYSCLR_BUTTONDARK);
       continue;
     }
     const bool hilite = i == state.selected;
@@ -92,7 +102,7 @@ void PaintPullDown(HWND hwnd, const MenuState& state) {
     if (entry.item.afAttribute & MIA_DISABLED) fore = SYSCLR_MENUDISABLEDTEXT;
     if (hilite) WinFillRect(hps, &r, back);
     const auto [text, hint] = SplitAtTab(entry.text);
-    RECTL left{r.xLeft + kTextLeft, r.yBottom, r.xRight - kTextRight, r.yTop};
+    RECTL left{r.xLeft + S(kTextLeft), r.yBottom, r.xRight - S(kTextRight), r.yTop};
     WinDrawText(hps, static_cast<SHORT>(text.size()), text.data(), &left, fore, back,
                 DT_LEFT | DT_VCENTER | DT_MNEMONIC);
     if (!hint.empty()) {
@@ -110,7 +120,8 @@ void PaintTitleButton(HWND hwnd, const MenuState& state) {
   if (hps == NULLHANDLE) return;
   LONG glyph = colors.text;
   if (state.pressed) {
-    const RECTL inner{rcl.xLeft + 1, rcl.yBottom + 1, rcl.xRight - 1, rcl.yTop - 1};
+    const LONG w = LineWidth();
+    const RECTL inner{rcl.xLeft + w, rcl.yBottom + w, rcl.xRight - w, rcl.yTop - w};
     WinFillRect(hps, &inner, colors.text);
     glyph = colors.background;
   }

@@ -74,7 +74,8 @@ void Paint(HWND hwnd, const MinMaxState& state) {
     const bool down = state.pressed == i && state.inside;
     // A pressed button is shown inverted, inset by a pel so that neighbours stay apart.
     if (down) {
-      const RECTL inner{r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
+      const LONG w = LineWidth();
+      const RECTL inner{r.xLeft + w, r.yBottom + w, r.xRight - w, r.yTop - w};
       WinFillRect(hps, &inner, colors.text);
     }
     DrawGlyph(hps, buttons[static_cast<std::size_t>(i)].glyph, r, down ? colors.background : colors.text);

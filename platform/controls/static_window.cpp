@@ -1,15 +1,18 @@
-// The static class: a line of text (SS_TEXT, placed by its DT_ style bits), a group box
+// The static class: a line of text (SS_TEXT, placed by its DT_ style bits; with DT_WORDBREAK,
+// as many lines from the top as the text needs, broken at blanks and line breaks), a group box
 // (SS_GROUPBOX: a frame with its title on the top edge) and a picture (SS_BITMAP: its text is
 // the byte 0xFF and the bitmap's 16-bit id, low byte first; the control takes the bitmap's size,
 // keeping its lower-left corner). Statics take no input and hide nothing: the mouse goes through
 // them, and the painting shows through them, to what lies below, such as the check boxes inside a
 // group box.
 #include <string>
+#include <string_view>
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_ids.h"
 #include "platform/controls/control_paint.h"
 #include "platform/controls/frame_look.h"
+#include "platform/core/toolkit.h"
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -39,23 +42,37 @@ const PICTURE* BitmapNamedBy(PCSZ text) {
   return nullptr;
 }
 
+// Line after line from the top of rcl, each as much of the text as fits its width.
+void DrawWrappedText(HPS hps, std::string_view text, RECTL rcl, LONG color, USHORT flags) {
+  RECTL rclLine = rcl;
+  WinDrawText(hps, 1, "X", &rclLine, 0, 0, DT_QUERYEXTENT | DT_LEFT | DT_TOP);
+  const LONG cyLine = rclLine.yTop - rclLine.yBottom;
+  while (!text.empty() && rcl.yTop > rcl.yBottom && cyLine > 0) {
+    rclLine = rcl;
+    const SHORT used = WinDrawText(hps, static_cast<SHORT>(text.size()), text.data(), &rclLine, color, 0, flags);
+    if (used <= 0) break;
+    text.remove_prefix(static_cast<std::size_t>(used));
+    rcl.yTop -= cyLine;
+  }
+}
+
 int EntryOf(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;  // transparent
 }
 
-// Each row in runs of one colour.
-void DrawPicture(HPS hps, const PICTURE& picture) {
+// Each row in runs of one colour; every pel of the picture a square of zoom x zoom pels.
+void DrawPicture(HPS hps, const PICTURE& picture, LONG zoom) {
   for (USHORT row = 0; row < picture.cy; ++row) {
     const char* pels = picture.apszRows[row];
-    const LONG y = picture.cy - 1 - row;
+    const LONG y = (picture.cy - 1 - row) * zoom;
     for (USHORT x = 0; x < picture.cx;) {
       const int entry = EntryOf(pels[x]);
       USHORT end = x + 1;
       while (end < picture.cx && EntryOf(pels[end]) == entry) ++end;
       if (entry >= 0) {
-        const RECTL run{x, y, end, y + 1};
+        const RECTL run{x * zoom, y, end * zoom, y + zoom};
         WinFillRect(hps, &run, kPictureEntryColor[entry]);
       }
       x = end;
@@ -76,10 +93,11 @@ void PaintGroupBox(HWND hwnd, HPS hps, const RECTL& rcl, LONG background) {
   const LONG lineY = rcl.yTop - (extent.yTop - extent.yBottom) / 2 - 1;
   DrawOutline(hps, {rcl.xLeft, rcl.yBottom, rcl.xRight, lineY + 1}, SYSCLR_BUTTONDARK);
   if (text.empty()) return;
-  RECTL title{rcl.xLeft + 6, rcl.yBottom, rcl.xRight - 6, rcl.yTop};
+  const LONG indent = core::ScaledPels(6);
+  RECTL title{rcl.xLeft + indent, rcl.yBottom, rcl.xRight - indent, rcl.yTop};
   RECTL behind = title;
   WinDrawText(hps, -1, text.c_str(), &behind, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT | DT_TOP);
-  WinInflateRect(NULLHANDLE, &behind, 2, 0);
+  WinInflateRect(NULLHANDLE, &behind, core::ScaledPels(2), 0);
   WinFillRect(hps, &behind, background);
   WinDrawText(hps, -1, text.c_str(), &title, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
               ControlTextFlags(hwnd, DT_LEFT | DT_TOP));
@@ -99,14 +117,21 @@ void Paint(HWND hwnd) {
     case SS_TEXT: {
       const std::string text = TextOf(hwnd);
       const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
-      WinDrawText(hps, -1, text.c_str(), &rcl, PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor), 0,
-                  ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+      const LONG color = PresColorIndex(hwnd, PP_FOREGROUNDCOLORINDEX, kDefaultTextColor);
+      if (style & DT_WORDBREAK) {
+        const USHORT flags = ControlTextFlags(
+            hwnd, static_cast<USHORT>((style & (kTextFlags & ~DT_VCENTER & ~DT_BOTTOM)) | DT_WORDBREAK));
+        DrawWrappedText(hps, text, rcl, color, flags);
+      } else {
+        WinDrawText(hps, -1, text.c_str(), &rcl, color, 0,
+                    ControlTextFlags(hwnd, static_cast<USHORT>(style & kTextFlags)));
+      }
       break;
     }
     case SS_GROUPBOX: PaintGroupBox(hwnd, hps, rcl, background); break;
     case SS_BITMAP: {
       const std::string text = TextOf(hwnd);
-      if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture);
+      if (const PICTURE* picture = BitmapNamedBy(text.c_str())) DrawPicture(hps, *picture, core::PictureZoom());
       break;
     }
     default: break;
@@ -122,7 +147,8 @@ MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
       if (cs != nullptr && (cs->flStyle & 0x7F) == SS_BITMAP) {
         if (const PICTURE* picture = BitmapNamedBy(cs->pszText)) {
-          WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, picture->cx, picture->cy, SWP_SIZE);
+          const LONG zoom = core::PictureZoom();
+          WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, picture->cx * zoom, picture->cy * zoom, SWP_SIZE);
         }
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -61,8 +61,8 @@ void Paint(HWND hwnd, const TitleBarState& state) {
   if (hps == NULLHANDLE) return;
   const std::string title = TitleOf(WinQueryWindow(hwnd, QW_PARENT, FALSE));
   if (!title.empty()) {
-    constexpr LONG kPadding = 6;
-    RECTL text{rcl.xLeft + kPadding, rcl.yBottom, rcl.xRight - kPadding, rcl.yTop};
+    const LONG padding = core::ScaledPels(6);
+    RECTL text{rcl.xLeft + padding, rcl.yBottom, rcl.xRight - padding, rcl.yTop};
     const std::string shown = Fitted(hps, title, text.xRight - text.xLeft);
     WinDrawText(hps, -1, shown.c_str(), &text, colors.text, colors.background, DT_CENTER | DT_VCENTER);
   }

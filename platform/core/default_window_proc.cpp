@@ -7,8 +7,9 @@
 
 using namespace platform::core;
 
-// - WM_CLOSE: a top-level window ends the program's loop (WM_QUIT posted); a child window
-//   ignores it.
+// - WM_CLOSE: a top-level window with an owner (a menu's pull-down, for one) is part of its
+//   owner's top-level window, which is closed instead; a top-level window without one ends the
+//   program's loop (WM_QUIT posted); a child window ignores it.
 // - WM_PAINT: the update region is validated (nothing is drawn).
 // - WM_QUERYTRACKINFO: the TRACKINFO gets the borders, the parent's area as the boundary and
 //   the maximum size, and no minimum; TRUE.
@@ -16,14 +17,29 @@ using namespace platform::core;
 //   window's state.
 // - WM_CHAR goes on to the parent (not past the desktop), so keys reach a dialog from its controls.
 // - Everything else: 0.
+namespace {
+
+// The top-level window that the window's owner lies in, or NULLHANDLE when it has no owner of ours.
+HWND TopLevelOwner(Layer& layer, const Window& w) {
+  Window* top = layer.windows.findOwn(w.owner);
+  while (top && top->parent != HWND_DESKTOP && top->parent != HWND_OBJECT) top = layer.windows.findOwn(top->parent);
+  return top && top->parent == HWND_DESKTOP ? top->hwnd : NULLHANDLE;
+}
+
+}  // namespace
+
 MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   Layer* layer = RunningLayer();
   Window* w = layer ? layer->windows.findOwn(hwnd) : nullptr;
   if (!w) return nullptr;
   switch (msg) {
-    case WM_CLOSE:
-      if (w->parent == HWND_DESKTOP) Post(*layer, NULLHANDLE, WM_QUIT, nullptr, nullptr);
+    case WM_CLOSE: {
+      if (w->parent != HWND_DESKTOP) return nullptr;
+      const HWND hwndOwnerTop = TopLevelOwner(*layer, *w);
+      if (hwndOwnerTop != NULLHANDLE && hwndOwnerTop != hwnd) return Send(*layer, hwndOwnerTop, WM_CLOSE, mp1, mp2);
+      Post(*layer, NULLHANDLE, WM_QUIT, nullptr, nullptr);
       return nullptr;
+    }
     case WM_PAINT: Validate(*layer, hwnd, nullptr, false); return nullptr;
     case WM_QUERYTRACKINFO: {
       auto* ti = static_cast<TRACKINFO*>(mp2);

@@ -77,18 +77,25 @@ void FollowHostStacking(Layer& layer) {
   layer.foreign.prune(stacking);
 }
 
-// A size that the host reports from outside (another client resizing the window, where no window
-// manager enforces the limits) is held within the window's tracking limits, its top-left corner
-// staying where it was put. TRUE when the rectangle had to change.
-bool HeldWithinTrackLimits(Layer& layer, const Window& top, host::Rect& r) {
+// The size a top-level window should have when the host reports r from outside (another client
+// resizing the window, where no window manager enforces the limits, or a tiling window manager):
+// a frame with a sizing border is held within its tracking limits, its top-left corner staying
+// where it was put; any other window keeps the size the program gave it. TRUE when the
+// rectangle had to change.
+bool KeptToItsSize(Layer& layer, const Window& top, host::Rect& r) {
   if (top.minimized()) return false;
-  TRACKINFO ti{};
-  SIZEL screen = layer.host().screenSize();
-  ti.rclBoundary = {0, 0, screen.cx, screen.cy};
-  ti.ptlMaxTrackSize = {screen.cx, screen.cy};
-  if (!Send(layer, top.hwnd, WM_QUERYTRACKINFO, MPFROMSHORT(TF_MOVE), &ti)) return false;
-  LONG cx = std::max(std::min(r.cx, ti.ptlMaxTrackSize.x), ti.ptlMinTrackSize.x);
-  LONG cy = std::max(std::min(r.cy, ti.ptlMaxTrackSize.y), ti.ptlMinTrackSize.y);
+  LONG cx = top.cx;
+  LONG cy = top.cy;
+  const bool sizable = top.windowClass && top.windowClass->name == WC_FRAME && (top.style & FS_SIZEBORDER);
+  if (sizable) {
+    TRACKINFO ti{};
+    SIZEL screen = layer.host().screenSize();
+    ti.rclBoundary = {0, 0, screen.cx, screen.cy};
+    ti.ptlMaxTrackSize = {screen.cx, screen.cy};
+    if (!Send(layer, top.hwnd, WM_QUERYTRACKINFO, MPFROMSHORT(TF_MOVE), &ti)) return false;
+    cx = std::max(std::min(r.cx, ti.ptlMaxTrackSize.x), ti.ptlMinTrackSize.x);
+    cy = std::max(std::min(r.cy, ti.ptlMaxTrackSize.y), ti.ptlMinTrackSize.y);
+  }
   if (cx == r.cx && cy == r.cy) return false;
   r.y += r.cy - cy;
   r.cx = cx;
@@ -134,7 +141,8 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
     case host::EventKind::Configured: {
       if (!top) break;
       host::Rect r = e.rect;
-      const bool held = HeldWithinTrackLimits(layer, *top, r);
+      // The window manager's answer to our own request is final: it sizes the window itself.
+      const bool held = !e.answer && KeptToItsSize(layer, *top, r);
       const HWND hwnd = top->hwnd;
       const host::SurfaceId surface = top->surface;
       SetPosition(layer, {hwnd, HWND_TOP, r.x, r.y, r.cx, r.cy, SWP_MOVE | SWP_SIZE, true});

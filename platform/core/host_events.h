@@ -8,9 +8,11 @@
 // - Key: WM_CHAR to the focus window (the active window when nothing has the focus).
 // - Exposed: that part of the top-level window (and its children) is invalidated.
 // - CloseRequested: WM_CLOSE posted to the top-level window.
-// - Configured: the window is moved and sized as by WinSetWindowPos, without asking the host;
-//   a size outside the window's tracking limits (WM_QUERYTRACKINFO) is held within them, the
-//   top-left corner staying put, and the host is told the size that holds.
+// - Configured: the window is moved and sized as by WinSetWindowPos, without asking the host.
+//   A size from outside is undone where it must be: a frame with a sizing border is held within
+//   its tracking limits (WM_QUERYTRACKINFO), any other top-level window keeps its size, the
+//   top-left corner staying put, and the host is told the size that holds. The host's answer
+//   to that request (a window manager that sizes windows itself) is taken as it is.
 // - Minimized / Restored: as SWP_MINIMIZE / SWP_RESTORE, without asking the host.
 // - Activated: an invisible top-level window gets WM_QUERYFOCUSCHAIN (the user picked it, for
 //   instance in the task bar, and it decides what that means); a visible one is activated

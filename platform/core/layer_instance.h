@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/class_registry.h"
+#include "platform/core/display_scale.h"
 #include "platform/core/foreign_windows.h"
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
@@ -53,6 +54,7 @@ class Layer {
   USHORT lastQueueStatus = 0;
   profile::SaveFailureNotice saveFailureNotice;
   bool desktopLost = false;  // the host reported that the display went away
+  DisplayScale scale;        // the desktop's, read by WinInitialize
 
  private:
   std::unique_ptr<host::Host> host_;

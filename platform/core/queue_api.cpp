@@ -4,6 +4,7 @@
 #include "platform/core/message_pump.h"
 #include "platform/core/messaging.h"
 #include "platform/core/window_lifecycle.h"
+#include "platform/gpi/graphics_module.h"
 #include "platform/gpi/window_target.h"
 #include "platform/window.h"
 
@@ -17,6 +18,10 @@ HAB WinInitialize(USHORT) {
   Layer* layer = CurrentLayer();
   if (!layer || layer->initialized) return NULLHANDLE;
   layer->initialized = true;
+  // The desktop's scale holds for the layer's life: the font, and with it the dialog units, and
+  // every size the layer draws.
+  layer->scale = DisplayScale::FromResources(layer->host().resourceDatabase());
+  platform::gpi::Graphics().setFontPixelSize(layer->scale.Pels(platform::gpi::Font::kPixelSize));
   RefreshInfoSeg(*layer);
   return kTheAnchorBlock;
 }
@@ -29,6 +34,7 @@ BOOL WinTerminate(HAB hab) {
   for (const auto& [hps, handedOut] : layer->windowPS) platform::gpi::DestroyWindowPS(hps);
   layer->windowPS.clear();
   DestroyAllQuietly(*layer);
+  platform::gpi::Graphics().setFontPixelSize(platform::gpi::Font::kPixelSize);
   EndLayer();
   return TRUE;
 }

@@ -50,6 +50,16 @@ bool RunModalLoop(HAB hab, const std::function<bool()>& done) {
   return true;
 }
 
+LONG ScaledPels(LONG pelsAt96) {
+  Layer* layer = RunningLayer();
+  return layer ? layer->scale.Pels(pelsAt96) : pelsAt96;
+}
+
+LONG PictureZoom() {
+  Layer* layer = RunningLayer();
+  return layer ? layer->scale.PictureZoom() : 1;
+}
+
 HAB AnchorBlock() { return RunningLayer() ? kTheAnchorBlock : NULLHANDLE; }
 
 std::int64_t MonotonicMs() {
@@ -80,9 +90,9 @@ void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum) {
   if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setSizeLimits(surface, minimum, maximum);
 }
 
-void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon) {
+void SetWindowIcon(HWND hwnd, const std::vector<host::PixelBuffer>& sizes) {
   Layer* layer = RunningLayer();
-  if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setIcon(surface, icon);
+  if (host::SurfaceId surface = SurfaceHolding(layer, hwnd)) layer->host().setIcon(surface, sizes);
 }
 
 void SetDialogOwner(HWND hwndDlg, HWND hwndOwner) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/window.h"
@@ -34,6 +35,12 @@ bool RunModalLoop(HAB hab, const std::function<bool()>& done);
 // The anchor block of the thread (what WinInitialize returned); NULLHANDLE when the layer is not
 // running. For nested loops that are not handed one.
 HAB AnchorBlock();
+// A size the controls are drawn with, given in pels at 96 dpi, at the desktop's scale (whole pels;
+// a size of at least one pel stays at least one). The system values come scaled already.
+LONG ScaledPels(LONG pelsAt96);
+// The whole factor pictures are enlarged by at the desktop's scale, so that they stay sharp.
+LONG PictureZoom();
+
 // The host's monotonic clock in milliseconds (the clock of timers and QMSG times).
 std::int64_t MonotonicMs();
 
@@ -43,8 +50,8 @@ std::int64_t MonotonicMs();
 bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button);
 // - tells it how small and how large the user may make the window;
 void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum);
-// - gives it the window's icon (ARGB32 with alpha) for the task bar.
-void SetWindowIcon(HWND hwnd, const host::PixelBuffer& icon);
+// - gives it the window's icon (ARGB32 with alpha, at one or more sizes) for the task bar.
+void SetWindowIcon(HWND hwnd, const std::vector<host::PixelBuffer>& sizes);
 // - tells it that the top-level window hwndDlg is a dialog of the top-level window that holds
 //   hwndOwner (kept with it, off the task bar); an owner without a window of its own on the
 //   screen (the desktop, a hidden window's child) leaves the dialog free-standing.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/messaging.h"
-#include "platform/core/picture_image.h"
+#include "platform/core/icon_sizes.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/visibility.h"
 #include "platform/resources.h"
@@ -155,8 +155,8 @@ void SyncTaskbar(Layer& layer, HWND hwnd) {
     layer.host().setTaskbarEntry(w->surface, (entry.uchVisibility & SWL_VISIBLE) != 0, entry.szSwtitle);
   // The task bar shows a listed window with the program's icon.
   if (const PICTURE* icon = WinQueryProgramResources().pIcon; icon && !entries.empty()) {
-    PictureImage image(*icon);
-    layer.host().setIcon(w->surface, image.pixels());
+    const IconSizes sizes(*icon);
+    layer.host().setIcon(w->surface, sizes.pixels());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gpi/font.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::gpi {
@@ -31,10 +32,10 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-Font::Font() {
+Font::Font(LONG pixelSize) : pixelSize_(std::max<LONG>(1, pixelSize)) {
   cairo_font_face_t* face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t size, identity;
-  cairo_matrix_init_scale(&size, kPixelSize, kPixelSize);
+  cairo_matrix_init_scale(&size, pixelSize_, pixelSize_);
   cairo_matrix_init_identity(&identity);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -47,7 +48,8 @@ Font::Font() {
   if (cairo_scaled_font_status(scaled_.get()) != CAIRO_STATUS_SUCCESS) {
     scaled_.reset();
     // Sizes that still lay out dialogs sensibly.
-    metrics_ = {7, 15, 12, 3};
+    const auto scaled = [this](LONG pels) { return std::max<LONG>(1, pels * pixelSize_ / kPixelSize); };
+    metrics_ = {scaled(7), scaled(12) + scaled(3), scaled(12), scaled(3)};
     return;
   }
   cairo_font_extents_t extents;
@@ -60,6 +62,8 @@ Font::Font() {
   cairo_scaled_font_text_extents(scaled_.get(), std::string(kAlphabet).c_str(), &text);
   metrics_.averageCharWidth = static_cast<LONG>(std::lround(text.x_advance / kAlphabet.size()));
 }
+
+LONG Font::lineWidth() const { return std::max<LONG>(1, (pixelSize_ + kPixelSize / 2) / kPixelSize); }
 
 const std::string& Font::sanitized(std::string_view text) {
   buffer_.clear();

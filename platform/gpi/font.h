@@ -1,4 +1,4 @@
-// The desktop font: fontconfig's sans-serif at a desktop size, through cairo, loaded once.
+// The desktop font: fontconfig's sans-serif at a desktop size, through cairo, loaded once per size.
 #pragma once
 
 #include <cairo.h>
@@ -20,9 +20,13 @@ struct FontMetrics {
 
 class Font {
  public:
-  static constexpr double kPixelSize = 13.0;  // about 10 points at 96 dots per inch
+  static constexpr LONG kPixelSize = 13;  // about 10 points at 96 dots per inch
 
-  Font();
+  // pixelSize: the em in whole pels, so that glyphs are hinted to the pel grid at every scale.
+  explicit Font(LONG pixelSize = kPixelSize);
+  LONG pixelSize() const { return pixelSize_; }
+  // How thick a line that goes with the text (an underline) is drawn: a pel at the usual size.
+  LONG lineWidth() const;
   // False when no font could be loaded: measuring still answers, drawing draws nothing.
   bool usable() const { return scaled_ != nullptr; }
   const FontMetrics& metrics() const { return metrics_; }
@@ -38,6 +42,7 @@ class Font {
     void operator()(cairo_scaled_font_t* font) const { cairo_scaled_font_destroy(font); }
   };
   std::unique_ptr<cairo_scaled_font_t, ScaledFontDeleter> scaled_;
+  LONG pixelSize_;
   FontMetrics metrics_;
   std::string buffer_;
 };

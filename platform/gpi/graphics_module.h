@@ -40,14 +40,16 @@ class GraphicsModule {
   // Released window presentation spaces, ready to be made anew.
   std::vector<std::unique_ptr<PresentationSpace>> spareWindowSpaces;
 
-  // The desktop font, loaded on first use.
+  // The desktop font, loaded on first use at the size last set (13 pels until one is).
   Font& font() {
-    if (!font_) font_ = std::make_unique<Font>();
+    if (!font_ || font_->pixelSize() != fontPixelSize_) font_ = std::make_unique<Font>(fontPixelSize_);
     return *font_;
   }
+  void setFontPixelSize(LONG pixelSize) { fontPixelSize_ = pixelSize; }
 
  private:
   std::unique_ptr<Font> font_;
+  LONG fontPixelSize_ = Font::kPixelSize;
 };
 
 GraphicsModule& Graphics();

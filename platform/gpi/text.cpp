@@ -116,16 +116,20 @@ BOOL DrawText(HPS hps, std::string_view text, const RECTL& rect, LONG color, USH
   cairo_show_text(cr.get(), font.sanitized(shown.text).c_str());
 
   if (shown.mnemonic != std::string::npos) {
-    // One pel below the baseline, under the character's advance.
+    // Just below the baseline, under the character's advance, a line as thick as the font's.
     const std::string_view all = shown.text;
     const LONG start = font.width(all.substr(0, shown.mnemonic));
     const LONG end = font.width(all.substr(0, shown.mnemonic + shown.mnemonicLength));
-    cairo_rectangle(cr.get(), box.xLeft + origin.x + start, CairoY(pixels, baseline - 1 + origin.y), end - start, 1);
+    const LONG thickness = font.lineWidth();
+    cairo_rectangle(cr.get(), box.xLeft + origin.x + start, CairoY(pixels, baseline - 1 + origin.y), end - start,
+                    thickness);
     cairo_fill(cr.get());
   }
   cairo_surface_flush(surface.get());
-  canvas.touchRect(
-      RECTL{box.xLeft + origin.x - 2, box.yBottom + origin.y, box.xRight + origin.x + 2, box.yTop + origin.y});
+  // Glyphs may reach a little past their advance.
+  const LONG overhang = 2 * font.lineWidth();
+  canvas.touchRect(RECTL{box.xLeft + origin.x - overhang, box.yBottom + origin.y, box.xRight + origin.x + overhang,
+                         box.yTop + origin.y});
   return TRUE;
 }
 

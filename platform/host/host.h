@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,10 @@ struct Event {
   KeyInput key;
   std::string reason;        // for Quit: why the session ends
   bool displayLost = false;  // for Quit: the display itself went away (not a signal or a close)
+  // For Configured: the window manager's answer to the layer's own last setRect, which it did
+  // not carry out as asked (a tiling window manager sizes windows itself). Asking again would
+  // only bring the same answer.
+  bool answer = false;
 };
 
 struct WallClock {
@@ -152,6 +157,10 @@ class Host {
 
   // ---- Screen
   virtual SIZEL screenSize() const = 0;
+  // The desktop's resource database as it was when the host opened ("name: value" lines; on X11
+  // the root window's RESOURCE_MANAGER), where the desktop publishes its font resolution; none
+  // when the desktop has none.
+  virtual std::optional<std::string> resourceDatabase() const { return std::nullopt; }
   // The parts of the screen that monitors show, the primary monitor first. A host that knows of
   // no monitors (or tells of none) has one, the whole screen.
   virtual std::vector<Rect> monitors() {
@@ -195,8 +204,9 @@ class Host {
   // A listed surface keeps its entry while hidden; the user picking it there is reported as
   // Activated, and the surface stays hidden unless the program shows it.
   virtual void setTaskbarEntry(SurfaceId, bool /*listed*/, std::string_view /*title*/) {}
-  // An ARGB32 image with alpha, shown for the window in the task bar.
-  virtual void setIcon(SurfaceId, const PixelBuffer& /*icon*/) {}
+  // The same icon at several sizes, ARGB32 images with alpha, shown for the window in the task
+  // bar, the window switcher and wherever the desktop picks the size it needs.
+  virtual void setIcon(SurfaceId, const std::vector<PixelBuffer>& /*sizes*/) {}
   virtual void setSizeLimits(SurfaceId, SIZEL /*minimum*/, SIZEL /*maximum*/) {}
   // Asks the window manager to move (kAllEdges) or size (the Edge bits dragged) the surface
   // interactively from the pointer's position; FALSE when there is none that can, and the layer

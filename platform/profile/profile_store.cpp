@@ -1,6 +1,7 @@
 // PrfQueryProfileData and PrfWriteProfileData over the one profile file of the user.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, ULO
   if (!value->empty()) std::memcpy(pBuffer, value->data(), value->size());
   *pcbBuffer = static_cast<ULONG>(value->size());
   return TRUE;
+}
+
+ULONG PrfQueryWriteFailure(PSZ pszText, ULONG cchMax) {
+  const std::string failure = platform::profile::LastSaveFailure();
+  if (pszText != nullptr && cchMax != 0) {
+    const std::size_t cch = std::min<std::size_t>(failure.size(), cchMax - 1);
+    failure.copy(pszText, cch);
+    pszText[cch] = '\0';
+  }
+  return static_cast<ULONG>(failure.size());
 }
 
 BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchBufferMax) {

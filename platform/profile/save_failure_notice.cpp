@@ -12,14 +12,16 @@ SaveFailureNotice* handedIn = nullptr;
 }  // namespace
 
 void SaveFailureNotice::Say(const std::filesystem::path& file, const std::string& why) {
+  last_ = "the settings cannot be saved to " + file.string() + ": " + why;
   if (said_) return;
   said_ = true;
-  std::fprintf(stderr, "%s: the settings cannot be saved to %s: %s\n", program_invocation_short_name, file.c_str(),
-               why.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, last_.c_str());
   std::fflush(stderr);
 }
 
 void SayFailuresThrough(SaveFailureNotice* notice) { handedIn = notice; }
+
+std::string LastSaveFailure() { return handedIn ? handedIn->last() : std::string(); }
 
 void SaySaveFailure(const std::filesystem::path& file, const std::string& why) {
   if (handedIn) {

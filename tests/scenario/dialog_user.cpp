@@ -20,7 +20,16 @@ bool fDialogSeen = false;
 MRESULT UserProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg != WM_TIMER) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   HWND hwndDlg = WinWindowFromID(HWND_DESKTOP, idOpenDialog);
-  if (hwndDlg == NULLHANDLE) return 0;
+  if (hwndDlg == NULLHANDLE) {
+    // A dialog that no step waits for would hold the test up for good.
+    for (USHORT idOther : {256, 300, 400, 500, 600}) {
+      if (HWND hwndOther = WinWindowFromID(HWND_DESKTOP, idOther); hwndOther != NULLHANDLE && stepsLeft.empty()) {
+        ADD_FAILURE() << "dialog " << idOther << " opened after the last step";
+        WinDismissDlg(hwndOther, 0);
+      }
+    }
+    return 0;
+  }
   fDialogSeen = true;
   if (stepsLeft.empty()) {
     ADD_FAILURE() << "dialog " << idOpenDialog << " is still open after the last step";
@@ -55,6 +64,8 @@ void DialogTest::RunDialog(USHORT idDlg, std::vector<Step> steps) {
   EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, idDlg), NULLHANDLE) << "dialog " << idDlg << " is still there";
   EXPECT_FALSE(fHookActive);
 }
+
+void DialogTest::AwaitDialog(USHORT idDlg) { idOpenDialog = idDlg; }
 
 void DialogTest::Click(HWND hwndDlg, USHORT id) {
   HWND hwnd = WinWindowFromID(hwndDlg, id);

@@ -19,6 +19,9 @@ class DialogTest : public ProgramTest {
   // steps while the dialog is open. The last step must end the dialog; a dialog still open after
   // it fails the test and is dismissed.
   void RunDialog(USHORT idDlg, std::vector<Step> steps);
+  // From the next step on, the steps are taken in dialog idDlg, which is to open after the one
+  // open now (a box that follows it).
+  static void AwaitDialog(USHORT idDlg);
 
   // Clicks a control with mouse button 1, at its centre; the dialog hears of it at the next step.
   // A push button posts its command, so a later click in the same step may be heard first.

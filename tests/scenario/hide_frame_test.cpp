@@ -28,6 +28,22 @@ class HideFrameTest : public ProgramTest {
     RunTicks(1);
   }
 
+  void StartWithHideAtStartup(BOOL fHideAtStartup, std::vector<std::string> args) {
+    EYEOPTIONS options = DefaultOptions();
+    options.fHideAtStartup = fHideAtStartup;
+    StoreOptions(options);
+    Start(std::move(args));
+    RunTicks(1);
+  }
+
+  // Mouse button 1 on the left eye.
+  void ClickEyes() {
+    screen().movePointer(aptlEyeCenterScreen[0]);
+    screen().press(1);
+    screen().release(1);
+    RunTicks(1);
+  }
+
   void HideByMenu() {
     WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(301), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     RunUntilIdle();
@@ -106,7 +122,7 @@ TEST_P(TaskBarPickTest, BringsTheFrameBackUnlessSwitchD) {
   const auto frameState = screen().surfaceState(frameSurface);
   EXPECT_TRUE(frameState->listed);
   EXPECT_EQ(frameState->taskbarTitle, "Glinter");
-  EXPECT_GT(frameState->iconWidth, 0);
+  EXPECT_FALSE(frameState->iconWidths.empty());
   const auto eyesState = screen().surfaceState(SurfaceOf(hwndClient));
   EXPECT_FALSE(eyesState->listed);
   EXPECT_FALSE(eyesState->takesFocus);
@@ -149,22 +165,124 @@ TEST_F(HideFrameTest, APaintOfTheHiddenFrameHidesItAgain) {
   EXPECT_EQ(WinQueryWindow(hwndClient, QW_PARENT, FALSE), HWND_DESKTOP);
 }
 
-// The frame's state is saved with the settings: hidden is stored as "hide at start-up".
-class SaveWhileTest : public HideFrameTest, public testing::WithParamInterface<bool> {};
+// The frame's state is saved with the settings: a frame the user hid is stored as "hide at
+// start-up"; one that switch H hid, and that was not shown since, keeps the stored choice. The
+// switches themselves are never stored.
+enum class Steps { kNone, kHideByMenu, kShowByClick, kShowThenHide };
 
-TEST_P(SaveWhileTest, StoresHideAtStartUpAsTheFrameIs) {
-  StartWithOptions(FALSE, FALSE);
-  if (GetParam()) HideByMenu();
+struct SaveCase {
+  const char* name;
+  std::vector<std::string> args;
+  BOOL fHideAtStartupBefore;
+  Steps steps;
+  BOOL fHideAtStartupAfter;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveWhileTest : public HideFrameTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveWhileTest, StoresHideAtStartUpOnlyForAFrameTheUserHid) {
+  const SaveCase& c = GetParam();
+  StartWithHideAtStartup(c.fHideAtStartupBefore, c.args);
+  switch (c.steps) {
+    case Steps::kNone: break;
+    case Steps::kHideByMenu: HideByMenu(); break;
+    case Steps::kShowByClick:
+      ClickEyes();
+      ASSERT_FALSE(fFrameHidden);
+      break;
+    case Steps::kShowThenHide:
+      ClickEyes();
+      ASSERT_FALSE(fFrameHidden);
+      ClickEyes();
+      ASSERT_TRUE(fFrameHidden);
+      break;
+  }
   Close();
   const auto options = Stored<EYEOPTIONS>("Options");
   ASSERT_TRUE(options);
-  EXPECT_EQ(options->fHideAtStartup, GetParam() ? 1 : 0);
+  // Copied out of the packed record: gtest takes its arguments by reference.
+  EXPECT_EQ(BOOL{options->fHideAtStartup}, c.fHideAtStartupAfter);
+  EXPECT_EQ(BOOL{options->fRiseAbove}, 0);
+  EXPECT_EQ(BOOL{options->fTransparent}, 0);
+  EXPECT_EQ(BOOL{options->fBloodshot}, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HideFrame, SaveWhileTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Hidden" : "Shown");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    HideFrame, SaveWhileTest,
+    testing::Values(SaveCase{"Shown", {}, FALSE, Steps::kNone, FALSE},
+                    SaveCase{"HiddenByTheUser", {}, FALSE, Steps::kHideByMenu, TRUE},
+                    SaveCase{"HiddenByTheUserWithSwitches", {"-dtxb"}, FALSE, Steps::kHideByMenu, TRUE},
+                    SaveCase{"HiddenByTheStoredChoice", {}, TRUE, Steps::kNone, TRUE},
+                    SaveCase{"HiddenBySwitchH", {"-h"}, FALSE, Steps::kNone, FALSE},
+                    SaveCase{"HiddenBySwitchHAndTheStoredChoice", {"-h"}, TRUE, Steps::kNone, TRUE},
+                    SaveCase{"HiddenBySwitchHWithOthers", {"-txb", "-h"}, FALSE, Steps::kNone, FALSE},
+                    SaveCase{"HiddenBySwitchHThenShown", {"-h"}, FALSE, Steps::kShowByClick, FALSE},
+                    SaveCase{"HiddenBySwitchHShownAndHiddenAgain", {"-h"}, FALSE, Steps::kShowThenHide, TRUE},
+                    SaveCase{"ShownBySwitchF", {"-f"}, TRUE, Steps::kNone, TRUE}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// However the program is asked to close, and whichever window of it is asked, it ends through the
+// same save: the place the user moved the frame to, and the hidden frame stored as such.
+enum class CloseBy { kTaskBar, kSentToTheFrame, kSentToThePullDown };
+
+struct CloseCase {
+  const char* name;
+  bool hidden;
+  CloseBy by;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseTest : public HideFrameTest, public testing::WithParamInterface<CloseCase> {};
+
+HWND SystemMenuPullDown() {
+  HWND hwndSysMenu = WinWindowFromID(hwndFrame, FID_SYSMENU);
+  USHORT idSysMenu = SHORT1FROMMR(WinSendMsg(hwndSysMenu, MM_ITEMIDFROMPOSITION, MPVOID, MPVOID));
+  MENUITEM mi = {};
+  WinSendMsg(hwndSysMenu, MM_QUERYITEM, MPFROM2SHORT(idSysMenu, FALSE), MPFROMP(&mi));
+  return mi.hwndSubMenu;
+}
+
+TEST_P(CloseTest, EndsThroughTheSave) {
+  const CloseCase& c = GetParam();
+  Start();
+  RunTicks(1);
+  // The user dragged the frame, then hid it.
+  screen().configure(SurfaceOf(hwndFrame), {40, 30, 140, 100});
+  RunTicks(1);
+  if (c.hidden) HideByMenu();
+  ASSERT_EQ(fFrameHidden != FALSE, c.hidden);
+
+  switch (c.by) {
+    case CloseBy::kTaskBar: screen().requestClose(SurfaceOf(hwndFrame)); break;
+    case CloseBy::kSentToTheFrame: WinPostMsg(hwndFrame, WM_CLOSE, MPVOID, MPVOID); break;
+    case CloseBy::kSentToThePullDown:
+      ASSERT_NE(SystemMenuPullDown(), NULLHANDLE);
+      WinPostMsg(SystemMenuPullDown(), WM_CLOSE, MPVOID, MPVOID);
+      break;
+  }
+  RunMessageLoopToItsEnd();
+
+  const auto wi = Stored<WINDOWINFO>("Window info");
+  ASSERT_TRUE(wi) << "nothing saved";
+  EXPECT_EQ(wi->rclRestore.xLeft, 40);
+  EXPECT_EQ(wi->rclRestore.yBottom, 30);
+  EXPECT_EQ(wi->rclRestore.xRight, 180);
+  EXPECT_EQ(wi->rclRestore.yTop, 130);
+  const auto options = Stored<EYEOPTIONS>("Options");
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->fHideAtStartup, c.hidden ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HideFrame, CloseTest,
+                         testing::Values(CloseCase{"TaskBarShown", false, CloseBy::kTaskBar},
+                                         CloseCase{"TaskBarHidden", true, CloseBy::kTaskBar},
+                                         CloseCase{"SentToTheHiddenFrame", true, CloseBy::kSentToTheFrame},
+                                         CloseCase{"SentToThePullDown", false, CloseBy::kSentToThePullDown},
+                                         CloseCase{"SentToThePullDownWhileHidden", true, CloseBy::kSentToThePullDown}),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 // A window registered for its destruction goes: only a window that covered the hidden,
 // transparent eyes makes their image stale.
@@ -256,18 +374,11 @@ class StartHiddenTest : public HideFrameTest, public testing::WithParamInterface
 
 TEST_P(StartHiddenTest, FollowsTheSwitchesAndTheStoredChoice) {
   const StartCase& c = GetParam();
-  EYEOPTIONS options = DefaultOptions();
-  options.fHideAtStartup = c.fHideAtStartup;
-  StoreOptions(options);
-  Start(c.args);
-  RunTicks(1);
+  StartWithHideAtStartup(c.fHideAtStartup, c.args);
   ASSERT_EQ(fFrameHidden != FALSE, c.hidden);
   EXPECT_EQ(WinIsWindowVisible(hwndFrame) == FALSE, c.hidden);
   if (!c.hidden) return;
-  screen().movePointer(aptlEyeCenterScreen[0]);
-  screen().press(1);
-  screen().release(1);
-  RunTicks(1);
+  ClickEyes();
   EXPECT_EQ(fFrameHidden == FALSE, c.clickShows);
 }
 

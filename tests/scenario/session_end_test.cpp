@@ -21,10 +21,12 @@ class SessionEndTest : public ProgramTest, public testing::WithParamInterface<Se
 
 TEST_P(SessionEndTest, SavesTheFramesPlaceAsACloseDoes) {
   const SessionEndCase& c = GetParam();
-  Start(c.frameHidden ? std::vector<std::string>{"-h"} : std::vector<std::string>{});
-  // The user dragged the frame before the end came.
+  Start();
+  // The user dragged the frame before the end came, and hid it.
   if (!c.frameHidden) screen().configure(SurfaceOf(hwndFrame), {40, 30, 140, 100});
   RunTicks(2);
+  if (c.frameHidden) WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(301), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  RunTicks(1);
   ASSERT_EQ(fFrameHidden != 0, c.frameHidden);
 
   if (c.displayLost) {

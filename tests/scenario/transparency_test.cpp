@@ -1,5 +1,6 @@
 // The hidden eyes over other applications' windows: the copy of what lies behind them, when it is
 // taken again, and climbing above windows that cover them.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,6 +185,36 @@ TEST_F(TransparencyTest, ChangesBehindTheEyesBringAFreshCapture) {
   }
 }
 
+// The one window behind the eyes moves or changes its size and still lies under them: the same
+// windows are listed, but the copy shows it where it was.
+TEST_F(TransparencyTest, AWindowBehindThatMovesUnderTheEyesBringsAFreshCapture) {
+  struct Case {
+    const char* what;
+    LONG dx, dcx;  // its left edge moves by dx, its width changes by dcx
+  };
+  const Case cases[] = {
+      {"it moves 40 pels to the right", 40, 0},
+      {"its left edge moves 40 pels to the right", 40, -40},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RunInChildProcess([&] {
+      StartHidden({"-x"});
+      ForeignId green = OpenBelow(kGreen);
+      RunTicks(10);
+      ASSERT_EQ(Corner(), kGreen & 0xFFFFFF);
+      ASSERT_TRUE(CaptureTicks(14).empty()) << "nothing changed: no capture";
+
+      Rect r = EyesRect();
+      screen().moveForeign(green, {r.x - 10 + c.dx, r.y - 10, r.cx + 20 + c.dcx, r.cy + 20});
+      ASSERT_NE(TicksUntilCapture(7), 0) << "no capture within 7 ticks";
+      RunTicks(1);
+      EXPECT_NE(ahwndBelow[0], NULLHANDLE) << "it still lies under the eyes";
+      EXPECT_EQ(ahwndBelow[1], NULLHANDLE);
+      EXPECT_EQ(Corner(), DesktopColour()) << "the corner it left";
+    })) << c.what;
+  }
+}
+
 // The eyes are hidden while the copy is taken, so a window lying over them then is in it too: when
 // that window goes, the copy is taken again.
 TEST_F(TransparencyTest, AWindowAboveTheEyesWhenTheyAreCopiedIsWatched) {
@@ -263,14 +294,19 @@ TEST_F(TransparencyTest, ACoveringWindowThatStaysAboveGetsThreeRaisesThenTheEyes
   EXPECT_GT(EyesPresents(), 0);
 }
 
-// A panel over part of the eyes that keeps itself above them.
+// A panel over part of the eyes that keeps itself above them: three raises, then the eyes rest
+// below it; a window that then comes between the panel and the eyes is climbed over at once, and
+// the panel is not tried again.
 TEST_F(TransparencyTest, APartlyCoveringWindowThatStaysAboveGetsOneSeriesOfRaises) {
   StartHidden({"-t"});
   RECTL r = Eyes();
   ForeignId panel = screen().openForeign({r.xLeft - 5, r.yBottom - 5, 30, 30}, kGreen);
   auto keepAbove = [&] { screen().raiseForeign(panel); };
   std::vector<int> raises = CaptureTicks(60, keepAbove);
-  EXPECT_EQ(raises.size(), 1u) << "the eyes stay partly visible: one raise, no new series";
+  ASSERT_EQ(raises.size(), 3u) << "the raises do not take: three tries, then rest";
+  EXPECT_EQ(raises[1] - raises[0], 9);
+  EXPECT_EQ(raises[2] - raises[1], 9);
+  EXPECT_TRUE(CaptureTicks(40, keepAbove).empty()) << "no new series against the panel";
 
   // Another window comes directly above the eyes (under the panel): the eyes climb over it.
   ForeignId other = screen().openForeign({r.xRight - 20, r.yTop - 20, 60, 60}, kRed);
@@ -282,7 +318,60 @@ TEST_F(TransparencyTest, APartlyCoveringWindowThatStaysAboveGetsOneSeriesOfRaise
   ASSERT_GE(stacking.size(), 3u);
   EXPECT_EQ(stacking[stacking.size() - 3].foreign, other);
   EXPECT_EQ(stacking[stacking.size() - 2].surface, SurfaceOf(hwndClient));
+  EXPECT_TRUE(CaptureTicks(40, keepAbove).empty()) << "under the panel again, the eyes rest at once";
 }
+
+// The user raises a window over half of the eyes again, some time after the eyes climbed over it:
+// each time, the eyes climb over it again within 2.5 s (10 ticks). A window raised again before
+// the next tick looks like one the window manager keeps above: the third time in a row it is left
+// alone.
+struct RaiseAgainCase {
+  const char* name;
+  int cDelayTicks;  // after the eyes came back on top
+  int cRounds;
+};
+
+void PrintTo(const RaiseAgainCase& c, std::ostream* os) { *os << c.name; }
+
+class RaiseAgainTest : public TransparencyTest, public testing::WithParamInterface<RaiseAgainCase> {
+ protected:
+  bool EyesAbove(ForeignId theirs) {
+    const auto stacking = screen().stacking();
+    const SurfaceId eyes = SurfaceOf(hwndClient);
+    auto at = [&](auto match) { return std::find_if(stacking.begin(), stacking.end(), match) - stacking.begin(); };
+    return EyesOnScreen() && at([&](const StackEntry& e) { return e.ours && e.surface == eyes; }) >
+                                 at([&](const StackEntry& e) { return !e.ours && e.foreign == theirs; });
+  }
+  // The number of ticks until the eyes show above the window, or 0 when they do not within cMax.
+  int TicksUntilAbove(ForeignId theirs, int cMax) {
+    for (int tick = 1; tick <= cMax; tick++) {
+      RunTicks(1);
+      if (EyesAbove(theirs)) return tick;
+    }
+    return 0;
+  }
+};
+
+TEST_P(RaiseAgainTest, EachRaiseIsClimbedOverWithinTenTicks) {
+  StartHidden({"-t"});
+  RECTL r = Eyes();
+  ForeignId window = screen().openForeign(
+      {r.xLeft - 20, r.yBottom - 10, (r.xRight - r.xLeft) / 2 + 20, r.yTop - r.yBottom + 20}, kGreen);
+  for (int round = 1; round <= GetParam().cRounds; round++) {
+    const int cTicks = TicksUntilAbove(window, 10);
+    ASSERT_NE(cTicks, 0) << "round " << round << ": the window stayed over the eyes for 10 ticks";
+    RunTicks(GetParam().cDelayTicks);
+    ASSERT_TRUE(EyesAbove(window)) << "round " << round << ": nothing moved the window, the eyes stay above";
+    screen().raiseForeign(window);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transparency, RaiseAgainTest,
+                         testing::Values(RaiseAgainCase{"AtOnce", 0, 3}, RaiseAgainCase{"After1s", 4, 6},
+                                         RaiseAgainCase{"After2s", 8, 6}, RaiseAgainCase{"After3s", 12, 6}),
+                         [](const testing::TestParamInfo<RaiseAgainCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The frame is brought back (from the task bar) on the very tick the eyes are hidden for a capture.
 TEST_F(TransparencyTest, ShowingTheFrameDuringACaptureShowsTheEyesInTheFrame) {

@@ -139,13 +139,41 @@ TEST_F(PositionTest, HostConfigureMovesTheWindowWithoutAskingTheHostAgain) {
   HWND w = TopLevel(10, 10, 100, 50);
   Drain();
   Log().clear();
-  host->configure(SurfaceOf(w), {40, 50, 100, 70});
+  host->configure(SurfaceOf(w), {40, 50, 100, 50});
   Drain();
-  EXPECT_THAT(Only(MessagesTo(w), {WM_MOVE, WM_SIZE}), ElementsAre(WM_SIZE, WM_MOVE));
+  EXPECT_THAT(Only(MessagesTo(w), {WM_MOVE, WM_SIZE}), ElementsAre(WM_MOVE));
   SWP swp;
   WinQueryWindowPos(w, &swp);
+  EXPECT_EQ(swp.x, 40);
   EXPECT_EQ(swp.y, 50);
-  EXPECT_EQ(swp.cy, 70);
+}
+
+// A window without a sizing border has the size the program gives it: one forced on it from
+// outside is undone, its top-left corner staying where the host put it. A host that answers the
+// undo with a size of its own (a tiling window manager) has the last word.
+TEST_F(PositionTest, HostSizeOfAWindowWithoutSizingBorderIsUndoneUnlessTheHostInsists) {
+  using platform::host::Rect;
+  HWND w = TopLevel(10, 10, 100, 50);
+  Drain();
+  host->configure(SurfaceOf(w), {40, 50, 300, 200});
+  Drain();
+  SWP swp;
+  WinQueryWindowPos(w, &swp);
+  EXPECT_EQ(swp.x, 40);
+  EXPECT_EQ(swp.y + swp.cy, 250);
+  EXPECT_EQ(swp.cx, 100);
+  EXPECT_EQ(swp.cy, 50);
+  const Rect shown = host->surfaceState(SurfaceOf(w))->rect;
+  EXPECT_EQ(shown.cx, 100);
+  EXPECT_EQ(shown.cy, 50);
+  EXPECT_EQ(shown.y, 200);
+
+  host->answerWith(SurfaceOf(w), {40, 50, 300, 200});
+  Drain();
+  WinQueryWindowPos(w, &swp);
+  EXPECT_EQ(swp.cx, 300);
+  EXPECT_EQ(swp.cy, 200);
+  EXPECT_EQ(host->surfaceState(SurfaceOf(w))->rect.cx, 300);
 }
 
 TEST_F(PositionTest, HostMinimizeAndRestoreGoThroughTheMinMaxPath) {
@@ -252,7 +280,9 @@ MRESULT NoWiderThan100(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 TEST_F(PositionTest, AHostSizeTheWindowAdjustsIsSentBackToTheHost) {
   ASSERT_TRUE(WinRegisterClass(hab, "Narrow", NoWiderThan100, 0, 0));
   HWND w = TopLevel(10, 10, 80, 50, WS_VISIBLE, "Narrow");
-  host->configure(SurfaceOf(w), {10, 10, 300, 50});
+  // A size the layer takes as the host gives it (it would undo another) still goes through the
+  // window's own adjustment.
+  host->answerWith(SurfaceOf(w), {10, 10, 300, 50});
   Drain();
   EXPECT_EQ(host->surfaceState(SurfaceOf(w))->rect.cx, 100);
   RECTL r;

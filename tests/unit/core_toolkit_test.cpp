@@ -55,7 +55,7 @@ TEST_F(ToolkitTest, SwitchEntriesStayInTheLayerAndReachTheHostForTopLevelWindows
   auto state = host->surfaceState(SurfaceOf(frame));
   EXPECT_TRUE(state->listed);
   EXPECT_EQ(state->taskbarTitle, "Glinter");
-  EXPECT_EQ(state->iconWidth, 64);  // the program's icon goes with the entry
+  EXPECT_EQ(state->iconWidths, (std::vector<int>{16, 32, 48, 64, 128}));  // the program's icon goes with the entry
 
   SWCNTRL forClient = Entry(client, "Eyes");
   WinAddSwitchEntry(&forClient);
@@ -92,11 +92,11 @@ TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
   EXPECT_EQ(platform::core::MonotonicMs(), 42);
   platform::core::SetWindowSizeLimits(child, {44, 30}, {320, 240});
   std::uint32_t pels[4] = {};
-  platform::core::SetWindowIcon(top, {pels, 2, 2, 8});
+  platform::core::SetWindowIcon(top, {{pels, 2, 2, 8}});
   auto state = host->surfaceState(SurfaceOf(top));
   EXPECT_EQ(state->minimumSize.cx, 44);
   EXPECT_EQ(state->maximumSize.cy, 240);
-  EXPECT_EQ(state->iconWidth, 2);
+  EXPECT_EQ(state->iconWidths, std::vector<int>{2});
   // No window manager on the headless host: the frame tracks by itself.
   EXPECT_FALSE(platform::core::BeginWindowManagerTracking(child, TF_MOVE, {5, 5}, 1));
   EXPECT_FALSE(platform::core::BeginWindowManagerTracking(0x7777, TF_MOVE, {5, 5}, 1));

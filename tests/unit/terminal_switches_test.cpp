@@ -1,4 +1,5 @@
-// --help and --version, answered on standard output before anything else.
+// Arguments that begin with "--": --help and --version answered on standard output, any other
+// refused on standard error, all before anything else.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,31 +11,65 @@
 
 namespace {
 
-// The answer written for the arguments (after a program name), or nothing when there is none.
-std::optional<std::string> Answer(std::vector<std::string> arguments) {
+struct Answered {
+  std::optional<int> status;  // nothing: the arguments are left to the switch letters
+  std::string out;
+  std::string err;
+};
+
+Answered Answer(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "glinter");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   std::ostringstream out;
-  if (!AnswerTerminalSwitch(static_cast<int>(arguments.size()), argv.data(), out)) {
-    EXPECT_EQ(out.str(), "") << "nothing written when there is nothing to answer";
-    return std::nullopt;
-  }
-  return out.str();
+  std::ostringstream err;
+  std::optional<int> status = AnswerTerminalSwitch(static_cast<int>(arguments.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
 }
 
-TEST(TerminalSwitches, OnlyTheWholeArgumentCounts) {
-  EXPECT_EQ(Answer({"--version"}), "Glinter 3.0  6/90\n");
-  EXPECT_EQ(Answer({"-d", "--version", "--help"}), "Glinter 3.0  6/90\n") << "the first of the two answers";
-  const std::optional<std::string> help = Answer({"x", "--help"});
-  ASSERT_TRUE(help.has_value());
+TEST(TerminalSwitches, HelpAndVersionAnswerOnStandardOutput) {
+  Answered version = Answer({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Glinter 3.0  6/90\n");
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(Answer({"-d", "--version", "--help"}).out, "Glinter 3.0  6/90\n") << "the first of the two answers";
+
+  Answered help = Answer({"x", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
   for (const char* mention : {"  D ", "  F ", "  H ", "  T ", "  X ", "  B ", "  ? ", "--version"}) {
-    EXPECT_NE(help->find(mention), std::string::npos) << mention;
+    EXPECT_NE(help.out.find(mention), std::string::npos) << mention;
   }
-  // Everything else is left to the switch letters.
-  for (const char* other : {"--HELP", "-help", "--helpx", "--help ", "help", "--vers", "-?"}) {
-    EXPECT_EQ(Answer({other}), std::nullopt) << other;
+}
+
+TEST(TerminalSwitches, AnyOtherLongOptionIsRefusedWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--verbose"}, "glinter: unknown option '--verbose' (try --help)\n"},
+      {{"-x", "--HELP"}, "glinter: unknown option '--HELP' (try --help)\n"},
+      {{"--helpx"}, "glinter: unknown option '--helpx' (try --help)\n"},
+      {{"--help "}, "glinter: unknown option '--help ' (try --help)\n"},
+      {{"--vers", "--help"}, "glinter: unknown option '--vers' (try --help)\n"},
+      {{"--"}, "glinter: unknown option '--' (try --help)\n"},
+  };
+  for (const Case& c : cases) {
+    Answered refused = Answer(c.arguments);
+    EXPECT_EQ(refused.status, 2) << c.message;
+    EXPECT_EQ(refused.err, c.message);
+    EXPECT_EQ(refused.out, "");
+  }
+  EXPECT_EQ(Answer({"--help", "--verbose"}).status, 0) << "the first long option decides";
+}
+
+TEST(TerminalSwitches, SwitchLettersAreLeftToTheParser) {
+  for (const char* other : {"-help", "help", "-?", "/--verbose", "-d-x", "-", ""}) {
+    Answered left = Answer({other});
+    EXPECT_EQ(left.status, std::nullopt) << other;
+    EXPECT_EQ(left.out + left.err, "") << other;
   }
 }
 

@@ -63,6 +63,10 @@ class ChildProcess {
     }
   }
   ~ChildProcess() { stop(SIGTERM); }
+  // Sends a signal and goes on (SIGSTOP and SIGCONT hold a window manager up for a while).
+  void signal(int number) {
+    if (pid_ > 0) kill(pid_, number);
+  }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
@@ -1020,6 +1024,50 @@ TEST_F(X11HostTest, OpenDesktopInstallsTheHostForTheWindowSystem) {
   WinTerminate(hab);
 }
 
+// The scale the desktop publishes in the root window's resources, as xrdb -merge leaves it, is the
+// window system's from its start: none at first, Xft.dpi 192 once it is there.
+TEST_F(X11HostTest, TheDesktopsResourcesGiveTheScale) {
+  openHost();
+  EXPECT_EQ(host_->resourceDatabase(), std::nullopt);
+  host_.reset();
+
+  const std::string resources = "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n";
+  XChangeProperty(other_, DefaultRootWindow(other_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  XSync(other_, False);
+  openHost();
+  EXPECT_EQ(host_->resourceDatabase(), resources);
+  host_.reset();
+
+  std::string error;
+  ASSERT_TRUE(WinOpenDesktop(&error)) << error;
+  const HAB hab = WinInitialize(0);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPDPI), 192);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR), 44);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), kScreenWidth) << "the screen stays in pels";
+  WinTerminate(hab);
+}
+
+// Every size of the icon goes into _NET_WM_ICON, one after the other, each as width, height and
+// its pels with straight (not premultiplied) alpha.
+TEST_F(X11HostTest, TheIconIsOfferedAtEverySizeGiven) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 100, 30, 30});
+  std::uint32_t small[4] = {0xFF0000FF, 0x80400000, 0x00000000, 0xFFFFFFFF};
+  std::vector<std::uint32_t> large(16, 0xFF00FF00);
+  host_->setIcon(s, {PixelBuffer{small, 2, 2, 8}, PixelBuffer{large.data(), 4, 4, 16}});
+  serverCaughtUp();
+  // Xlib hands 32-bit items out sign-extended in longs.
+  std::vector<unsigned long> items = longs(ourWindow(), "_NET_WM_ICON");
+  for (unsigned long& item : items) item &= 0xFFFFFFFFu;
+  ASSERT_EQ(items.size(), 2u + 4 + 2 + 16);
+  EXPECT_EQ((std::vector<unsigned long>(items.begin(), items.begin() + 6)),
+            (std::vector<unsigned long>{2, 2, 0xFF0000FF, 0x80800000, 0x00000000, 0xFFFFFFFF}));
+  EXPECT_EQ(items[6], 4u);
+  EXPECT_EQ(items[7], 4u);
+  EXPECT_EQ(items[8], 0xFF00FF00u);
+}
+
 TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   const char* saved = std::getenv("DISPLAY");
   const std::string previous = saved ? saved : "";
@@ -1138,6 +1186,166 @@ TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBei
   EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
   XDestroyWindow(other_, theirs);
+}
+
+// ---- A window manager that takes its time, or acts as it sees fit.
+
+class X11WindowManagerTimingTest : public X11HostTest {
+ protected:
+  XWindowAttributes attributesOf(Window w) {
+    serverCaughtUp();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(other_, w, &attributes);
+    return attributes;
+  }
+  // The window's place on the screen in X coordinates and its size: "x y width height".
+  std::string placeOf(Window w) {
+    const XWindowAttributes a = attributesOf(w);
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    XTranslateCoordinates(other_, w, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(a.width) + " " + std::to_string(a.height);
+  }
+  bool iconic(Window w) {
+    const auto state = longs(w, "WM_STATE");
+    return !state.empty() && state[0] == IconicState;
+  }
+  bool listed(Window w) {
+    const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), w) != clients.end();
+  }
+  void pick(Window w) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2;  // from a task bar
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+  }
+  // Events until the window manager has been running again for a moment after a stop.
+  std::vector<Event> afterAStopOf(int ms) {
+    std::vector<Event> events;
+    Event event;
+    while (host_->nextEvent(event, ms)) events.push_back(event);
+    wm_->signal(SIGCONT);
+    for (const Event& e : settle()) events.push_back(e);
+    return events;
+  }
+};
+
+// The program makes its window (with no size yet), places it and shows it while the window
+// manager is held up: what the window manager does on the way (the old size, reparenting)
+// is never reported as a size or place of the user's choice, and the window ends where it was put.
+TEST_F(X11WindowManagerTimingTest, WindowShownWhileTheWindowManagerIsHeldUpEndsWhereItWasPut) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  wm_->signal(SIGSTOP);
+  const SurfaceId s = host_->createSurface({0, 0, 0, 0});
+  host_->setTitle(s, "Glinter");
+  host_->setRect(s, {100, 200, 60, 40});
+  host_->setVisible(s, true);
+  host_->activate(s);
+  for (const Event& e : afterAStopOf(500)) {
+    if (e.kind == EventKind::Configured) {
+      ADD_FAILURE() << "reported as placed at (" << e.rect.x << ", " << e.rect.y << ") " << e.rect.cx << "x"
+                    << e.rect.cy;
+    }
+    EXPECT_NE(e.kind, EventKind::Minimized);
+  }
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  EXPECT_EQ(placeOf(w), "100 240 60 40");
+  EXPECT_EQ(attributesOf(w).map_state, IsViewable);
+}
+
+// Shown, then hidden with its task-bar entry before the window manager has taken it in (a start
+// with the frame hidden): it stays hidden in the task bar, and neither the window manager's
+// activation of a new window nor the program's own request to activate it counts as the user's
+// pick.
+TEST_F(X11WindowManagerTimingTest, WindowHiddenBeforeTheWindowManagerTookItInStaysHidden) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  wm_->signal(SIGSTOP);
+  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+  host_->setTitle(s, "Glinter");
+  host_->setTaskbarEntry(s, true, "Glinter");
+  host_->setVisible(s, true);
+  host_->activate(s);
+  Event event;
+  host_->nextEvent(event, 100);
+  host_->setVisible(s, false);
+  for (const Event& e : afterAStopOf(500)) EXPECT_NE(e.kind, EventKind::Activated) << "taken as a pick";
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  EXPECT_TRUE(iconic(w));
+  EXPECT_TRUE(listed(w)) << "no task-bar entry";
+  EXPECT_NE(attributesOf(w).map_state, IsViewable);
+  // The user's pick is still reported.
+  pick(w);
+  EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));
+}
+
+// A window shown minimized is taken in iconic, with its task-bar entry, and a pick there restores
+// it; a window manager that maps it all the same is reported as having restored it.
+TEST_F(X11WindowManagerTimingTest, WindowShownMinimizedIsTakenInIconicAndRestoredByAPick) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+  host_->setTitle(s, "Glinter");
+  host_->setTaskbarEntry(s, true, "Glinter");
+  host_->setMinimized(s, true);
+  host_->setVisible(s, true);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Restored);
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  EXPECT_TRUE(iconic(w));
+  EXPECT_TRUE(listed(w));
+  EXPECT_NE(attributesOf(w).map_state, IsViewable);
+  pick(w);
+  EXPECT_TRUE(waitFor(EventKind::Restored));
+  EXPECT_EQ(attributesOf(w).map_state, IsViewable);
+}
+
+// Iconic is what the window manager makes a window, not what another client writes on it.
+TEST_F(X11WindowManagerTimingTest, IconicStateWrittenByAnotherClientIsNoMinimize) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = shownSurface({100, 200, 60, 40});
+  settle();
+  const Window w = ourWindow();
+  ASSERT_NE(w, None);
+  const Atom wmState = XInternAtom(other_, "WM_STATE", False);
+  const long iconicState[] = {IconicState, 0};
+  XChangeProperty(other_, w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(iconicState),
+                  2);
+  const Atom hidden = XInternAtom(other_, "_NET_WM_STATE_HIDDEN", False);
+  XChangeProperty(other_, w, XInternAtom(other_, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&hidden), 1);
+  XSync(other_, False);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Minimized) << "a foreign property taken as a minimize";
+  // The window manager's own minimize still is one, and its restore too.
+  host_->setMinimized(s, true);
+  EXPECT_TRUE(waitFor(EventKind::Minimized));
+  pick(w);
+  EXPECT_TRUE(waitFor(EventKind::Restored));
+}
+
+// Where nothing iconifies the window, a minimize is reported as not carried out: restored.
+TEST_F(X11WindowManagerTimingTest, WithoutAWindowManagerAMinimizeIsReportedRestored) {
+  openHost();
+  const SurfaceId s = shownSurface({100, 200, 60, 40});
+  settle();
+  host_->setMinimized(s, true);
+  const auto restored = waitFor(EventKind::Restored);
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(restored->surface, s);
 }
 
 }  // namespace platform::host::x11

@@ -112,8 +112,12 @@ void HeadlessHost::setTaskbarEntry(SurfaceId surface, bool listed, std::string_v
   }
 }
 
-void HeadlessHost::setIcon(SurfaceId surface, const PixelBuffer& icon) {
-  if (Window* w = find(surface)) w->state.iconWidth = icon.data ? icon.width : 0;
+void HeadlessHost::setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) {
+  if (Window* w = find(surface)) {
+    w->state.iconWidths.clear();
+    for (const PixelBuffer& icon : sizes)
+      if (icon.data) w->state.iconWidths.push_back(icon.width);
+  }
 }
 
 void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) {
@@ -231,12 +235,17 @@ void HeadlessHost::requestClose(SurfaceId surface) {
   queue(std::move(e));
 }
 
-void HeadlessHost::configure(SurfaceId surface, const Rect& screenRect) {
+void HeadlessHost::configure(SurfaceId surface, const Rect& screenRect) { reportRect(surface, screenRect, false); }
+
+void HeadlessHost::answerWith(SurfaceId surface, const Rect& screenRect) { reportRect(surface, screenRect, true); }
+
+void HeadlessHost::reportRect(SurfaceId surface, const Rect& screenRect, bool answer) {
   setRect(surface, screenRect);
   Event e;
   e.kind = EventKind::Configured;
   e.surface = surface;
   e.rect = screenRect;
+  e.answer = answer;
   queue(std::move(e));
 }
 

@@ -37,6 +37,7 @@ class HeadlessHost : public Host {
   // ---- Host
   SIZEL screenSize() const override { return screen_; }
   std::vector<Rect> monitors() override;
+  std::optional<std::string> resourceDatabase() const override { return resources_; }
   SurfaceId createSurface(const Rect& screenRect) override;
   void destroySurface(SurfaceId surface) override;
   PixelBuffer pixels(SurfaceId surface) override;
@@ -49,7 +50,7 @@ class HeadlessHost : public Host {
   void setMinimized(SurfaceId surface, bool minimized) override;
   void setTitle(SurfaceId surface, std::string_view title) override;
   void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override;
-  void setIcon(SurfaceId surface, const PixelBuffer& icon) override;
+  void setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) override;
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override;
   void setKeepAbove(SurfaceId surface, bool above) override;
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override;
@@ -85,6 +86,8 @@ class HeadlessHost : public Host {
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
   void configure(SurfaceId surface, const Rect& screenRect);  // moves / sizes and reports it
+  // Answers the program's last move or size with a rectangle of its own (a tiling window manager).
+  void answerWith(SurfaceId surface, const Rect& screenRect);
   void minimizeByUser(SurfaceId surface);
   void restoreByUser(SurfaceId surface);
   void activateByUser(SurfaceId surface);  // as when picked in the task bar
@@ -113,7 +116,7 @@ class HeadlessHost : public Host {
     Rect lastPresented;       // surface coordinates, as given
     SIZEL minimumSize{0, 0};  // as the window manager was told
     SIZEL maximumSize{0, 0};
-    int iconWidth = 0;  // of the last icon given, 0 for none
+    std::vector<int> iconWidths;  // of the sizes of the last icon given, none for no icon
     bool keepAbove = false;
     bool takesFocus = true;
     SurfaceId dialogOwner = 0;
@@ -124,6 +127,9 @@ class HeadlessHost : public Host {
   SurfaceId pointerGrab() const { return pointerGrab_; }  // 0 for none
   SurfaceId surfaceAt(POINTL screenPoint) const;
   void setDesktopColor(std::uint32_t argb) { desktop_ = argb; }
+  // What the desktop publishes in its resource database (Xft.dpi, for one), read when the layer
+  // starts.
+  void setResourceDatabase(std::optional<std::string> resources) { resources_ = std::move(resources); }
   // The whole screen as the user sees it: rows from the top down.
   std::vector<std::uint32_t> composeScreen() const;
   std::uint32_t screenPixel(LONG x, LONG y) const;  // layer coordinates (origin bottom-left)
@@ -147,12 +153,14 @@ class HeadlessHost : public Host {
   const Window* find(SurfaceId surface) const;
   Window* findForeign(ForeignId window);
   void queue(Event event) { events_.push_back(std::move(event)); }
+  void reportRect(SurfaceId surface, const Rect& screenRect, bool answer);
   void queueStackingChanged();
   void mouseEvent(EventKind kind, unsigned button);
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
 
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen
+  std::optional<std::string> resources_;
   std::vector<Window> windows_;  // bottom to top
   std::deque<Event> events_;
   std::set<ForeignId> watched_;

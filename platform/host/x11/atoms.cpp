@@ -5,7 +5,7 @@
 namespace platform::host::x11 {
 
 Atoms::Atoms(Display* display) {
-  std::array<char*, 30> names = {
+  std::array<char*, 32> names = {
       const_cast<char*>("WM_PROTOCOLS"),
       const_cast<char*>("WM_DELETE_WINDOW"),
       const_cast<char*>("WM_STATE"),
@@ -36,6 +36,8 @@ Atoms::Atoms(Display* display) {
       const_cast<char*>("_NET_WM_MOVERESIZE"),
       const_cast<char*>("_NET_RESTACK_WINDOW"),
       const_cast<char*>("_NET_WM_STATE_DEMANDS_ATTENTION"),
+      const_cast<char*>("_NET_WM_ALLOWED_ACTIONS"),
+      const_cast<char*>("_NET_WM_ACTION_MINIMIZE"),
   };
   std::array<Atom, names.size()> atoms{};
   XInternAtoms(display, names.data(), static_cast<int>(names.size()), False, atoms.data());
@@ -68,7 +70,9 @@ Atoms::Atoms(Display* display) {
                  &netWmWindowTypeDropdownMenu,
                  &netWmMoveResize,
                  &netRestackWindow,
-                 &netWmStateDemandsAttention};
+                 &netWmStateDemandsAttention,
+                 &netWmAllowedActions,
+                 &netWmActionMinimize};
   static_assert(std::size(out) == names.size());
   for (std::size_t i = 0; i < names.size(); ++i) *out[i] = atoms[i];
 }

@@ -38,6 +38,8 @@ struct Atoms {
   Atom netWmMoveResize;
   Atom netRestackWindow;
   Atom netWmStateDemandsAttention;
+  Atom netWmAllowedActions;
+  Atom netWmActionMinimize;
 };
 
 }  // namespace platform::host::x11

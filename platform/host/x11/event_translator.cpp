@@ -72,9 +72,10 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
         // Our window moves with its frame without being told (the window manager may tell it
         // before it moves the frame).
-        if (Surface* s = surfaces_.findFrame(e.window)) onConfigure(*s, s->rect().cx, s->rect().cy, out);
+        if (Surface* s = surfaces_.findFrame(e.window))
+          onConfigure(*s, s->rect().cx, s->rect().cy, e.serial, false, out);
       } else if (Surface* s = surfaces_.findWindow(e.window)) {
-        onConfigure(*s, e.width, e.height, out);
+        onConfigure(*s, e.width, e.height, e.serial, true, out);
       }
       break;
     }
@@ -83,35 +84,28 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xreparent.window)) {
         s->frame = TopLevelOf(connection_.display(), root, s->window());
-        onConfigure(*s, s->rect().cx, s->rect().cy, out);
+        onConfigure(*s, s->rect().cx, s->rect().cy, xevent.xreparent.serial, false, out);
       }
       break;
     case MapNotify:
-    case UnmapNotify: {
-      const bool map = xevent.type == MapNotify;
-      const Window event = map ? xevent.xmap.event : xevent.xunmap.event;
-      const Window window = map ? xevent.xmap.window : xevent.xunmap.window;
-      if (event == root) {
+      if (xevent.xmap.event == root) {
         pushStackingChanged(out);
-      } else if (Surface* s = surfaces_.findWindow(window)) {
-        s->mapped = map;
-        if (map) s->tookIn();
-        if (map && !s->wantVisible()) {
-          // The window manager brought back a hidden window that it had iconified for us: the
-          // user picked its task-bar entry.
-          if (s->iconicWhileHidden) {
-            s->iconicWhileHidden = false;
-            s->shownByWindowManager = true;
-            setActive(s->id(), out);
-          }
-        } else if (map) {
-          // A window manager that maps an iconified window has restored it, whatever its
-          // properties say yet.
-          setIconified(*s, false, out);
-        }
+      } else if (Surface* s = surfaces_.findWindow(xevent.xmap.window)) {
+        onMap(*s, out);
+        s->tookIn();
+        if (s->takeActivationDue()) s->activate();
+        // Only now is the window where the window manager has put it.
+        onConfigure(*s, s->rect().cx, s->rect().cy, xevent.xmap.serial, false, out);
       }
       break;
-    }
+    case UnmapNotify:
+      if (xevent.xunmap.event == root) {
+        pushStackingChanged(out);
+      } else if (Surface* s = surfaces_.findWindow(xevent.xunmap.window)) {
+        s->mapped = false;
+        checkIconic(*s, out);
+      }
+      break;
     case CreateNotify:
     case CirculateNotify: pushStackingChanged(out); break;
     case DestroyNotify: {
@@ -135,7 +129,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         break;
       if (Surface* s = surfaces_.findWindow(e.window)) {
         if (xevent.type == FocusIn) {
-          setActive(s->id(), out);
+          if (pickedByUser(*s)) setActive(s->id(), out);
         } else if (active_ == s->id()) {
           setActive(0, out);
         }
@@ -207,7 +201,15 @@ void EventTranslator::onExpose(const XExposeEvent& e, Surface& surface, std::deq
   out.push_back(event);
 }
 
-void EventTranslator::onConfigure(Surface& surface, int width, int height, std::deque<Event>& out) {
+void EventTranslator::onConfigure(Surface& surface, int width, int height, unsigned long serial, bool mayAnswer,
+                                  std::deque<Event>& out) {
+  // Sent before our last move or size reached the server: it shows a place already left.
+  if (serial < surface.lastRequestSerial()) return;
+  const bool answer = mayAnswer && surface.takeAnswer();
+  // Until the window manager has taken the window in, what it does with the window on the way
+  // (reparenting it, or nothing yet) is no choice of the user's: the window stays where the
+  // program put it.
+  if (surface.awaitingWindowManager()) return;
   // Under a reparenting window manager the event's position is relative to its frame (or, when
   // it sends one itself, already on the root): ask where the window is now. That also skips
   // stale notices of moves already overtaken by newer requests.
@@ -225,6 +227,7 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, std::
     surface.takeRect(now);
     Event event = Make(EventKind::Configured, surface.id());
     event.rect = now;
+    event.answer = answer;
     out.push_back(event);
   }
 }
@@ -253,11 +256,73 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
   }
 }
 
-bool EventTranslator::iconifiedByWindowManager(Window window) const {
-  const auto state = ReadLongs(connection_.display(), window, atoms_.wmState, atoms_.wmState);
-  if (state && !state->empty() && (*state)[0] == IconicState) return true;
-  const auto netState = ReadLongs(connection_.display(), window, atoms_.netWmState, XA_ATOM);
-  return netState && std::find(netState->begin(), netState->end(), atoms_.netWmStateHidden) != netState->end();
+void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
+  s.mapped = true;
+  // A window manager that keeps iconic windows mapped (a compositing one) may map the window
+  // iconic; it says so in WM_STATE.
+  if (!s.iconic && s.wantsIconic() && wmStateIconic(s)) {
+    checkIconic(s, out);
+    return;
+  }
+  shownByWindowManager(s, out);
+}
+
+void EventTranslator::shownByWindowManager(Surface& s, std::deque<Event>& out) {
+  const bool wasIconic = s.iconic;
+  s.iconic = false;
+  if (!s.wantVisible()) {
+    if (s.iconicWhileHidden) {
+      // The window manager brought back a hidden window that it had iconified for us: the user
+      // picked its task-bar entry.
+      s.iconicWhileHidden = false;
+      s.shownByWindowManager = true;
+      setActive(s.id(), out);
+    } else if (s.hiddenInTaskbar()) {
+      // Taken in shown after all (the window manager read the hints before the window was
+      // hidden, or has no iconic state).
+      s.mappedThoughIconic();
+    }
+  } else if (s.wantsMinimized() && !wasIconic) {
+    s.mappedThoughIconic();
+  } else {
+    // A window manager that shows an iconified window has restored it.
+    s.restoredByWindowManager();
+    setIconified(s, false, out);
+  }
+}
+
+bool EventTranslator::wmStateIconic(const Surface& s) const {
+  const auto state = ReadLongs(connection_.display(), s.window(), atoms_.wmState, atoms_.wmState);
+  return state && !state->empty() && (*state)[0] == IconicState;
+}
+
+void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
+  const bool iconicNow = wmStateIconic(s);
+  if (s.mapped && s.iconic && !iconicNow) {
+    // Shown again by a window manager that kept it mapped while it was iconic.
+    shownByWindowManager(s, out);
+    return;
+  }
+  if (s.iconic || !iconicNow) return;
+  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it
+  // (a compositing window manager may keep iconic windows mapped). A state written by another
+  // client on a window that stays mapped is no minimize.
+  if (s.mapped && !s.wantsIconic()) return;
+  s.iconic = true;
+  s.becameIconic();
+  if (!s.wantVisible()) {
+    // A hidden window is iconified only to keep its task-bar entry; that is no news.
+    s.iconicWhileHidden = true;
+  } else {
+    setIconified(s, true, out);
+  }
+}
+
+bool EventTranslator::pickedByUser(const Surface& s) {
+  // A window the program hides gets the focus from the user's pick in the task bar, once the
+  // window manager has hidden it there; before that, it is only the window manager activating a
+  // window it has just taken in.
+  return s.wantVisible() || s.iconicWhileHidden || s.shownByWindowManager;
 }
 
 void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out) {
@@ -268,24 +333,16 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       const auto active = ReadLongs(connection_.display(), e.window, atoms_.netActiveWindow, XA_WINDOW);
       // Only as news of activation: window managers pass through "none" on the way from one
       // window to the next, and focus events tell when we lose it.
-      if (Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr)
-        setActive(s->id(), out);
+      Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr;
+      if (s && pickedByUser(*s)) setActive(s->id(), out);
     } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
       wm_.refresh();
     }
     return;
   }
   Surface* s = surfaces_.findWindow(e.window);
-  if (!s || (e.atom != atoms_.wmState && e.atom != atoms_.netWmState)) return;
-  if (e.atom == atoms_.netWmState) s->refuseAttention();
-  if (!s->wantVisible()) {
-    // A hidden window is iconified only to keep its task-bar entry; that is no news.
-    if (iconifiedByWindowManager(e.window)) s->iconicWhileHidden = true;
-  } else if (iconifiedByWindowManager(e.window)) {
-    setIconified(*s, true, out);
-  } else if (s->mapped) {
-    setIconified(*s, false, out);
-  }
+  if (s && e.atom == atoms_.netWmState) s->refuseAttention();
+  if (s && e.atom == atoms_.wmState) checkIconic(*s, out);
 }
 
 void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {

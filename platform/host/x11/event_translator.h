@@ -30,13 +30,20 @@ class EventTranslator {
 
  private:
   void onExpose(const XExposeEvent& e, Surface& surface, std::deque<Event>& out);
-  void onConfigure(Surface& surface, int width, int height, std::deque<Event>& out);
+  // A report of the window's place from an event with that serial; mayAnswer when the event can
+  // be the window manager's answer to a request of ours.
+  void onConfigure(Surface& surface, int width, int height, unsigned long serial, bool mayAnswer,
+                   std::deque<Event>& out);
+  void onMap(Surface& surface, std::deque<Event>& out);
+  void checkIconic(Surface& surface, std::deque<Event>& out);
+  void shownByWindowManager(Surface& surface, std::deque<Event>& out);
+  bool wmStateIconic(const Surface& surface) const;
+  static bool pickedByUser(const Surface& surface);
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);
   void onRootChange(XEvent& xevent, std::deque<Event>& out);
   void setIconified(Surface& surface, bool iconified, std::deque<Event>& out);
   void setActive(SurfaceId surface, std::deque<Event>& out);
-  bool iconifiedByWindowManager(Window window) const;
   static void pushStackingChanged(std::deque<Event>& out);
 
   Connection& connection_;

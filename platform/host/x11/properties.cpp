@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 
 #include <memory>
-#include <string>
 
 namespace platform::host::x11 {
 namespace {
@@ -12,42 +11,43 @@ struct XFreeDeleter {
   void operator()(unsigned char* p) const { XFree(p); }
 };
 
-// A property as the server hands it out, up to `length` 32-bit units; no data when the window or
-// the property does not exist.
+// A property as the server holds it, up to length 32-bit units; empty optional when it cannot be
+// read, or when it does not exist (type None).
 struct RawProperty {
+  std::unique_ptr<unsigned char, XFreeDeleter> data;
   Atom type = None;
   int format = 0;
-  unsigned long count = 0;
-  std::unique_ptr<unsigned char, XFreeDeleter> data;
+  unsigned long count = 0;  // items of the format
 };
 
-RawProperty ReadRaw(Display* display, Window window, Atom property, Atom type, long length) {
-  RawProperty read;
+std::optional<RawProperty> Fetch(Display* display, Window window, Atom property, Atom type, long length) {
+  RawProperty raw;
   unsigned long remaining = 0;
-  unsigned char* raw = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, length, False, type, &read.type, &read.format, &read.count,
-                         &remaining, &raw) != Success) {
-    return {};
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, length, False, type, &raw.type, &raw.format, &raw.count,
+                         &remaining, &data) != Success) {
+    return std::nullopt;
   }
-  read.data.reset(raw);
-  return read;
+  raw.data.reset(data);
+  if (raw.type == None) return std::nullopt;
+  return raw;
 }
 
 }  // namespace
 
 std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window window, Atom property, Atom type) {
   // Up to 64 Ki items: more than any client list or state this program reads.
-  const RawProperty read = ReadRaw(display, window, property, type, 65536);
-  if (read.type == None || read.format != 32) return std::nullopt;
-  const auto* items = reinterpret_cast<const unsigned long*>(read.data.get());
-  return std::vector<unsigned long>(items, items + read.count);
+  const std::optional<RawProperty> raw = Fetch(display, window, property, type, 65536);
+  if (!raw || raw->format != 32) return std::nullopt;
+  const auto* items = reinterpret_cast<const unsigned long*>(raw->data.get());
+  return std::vector<unsigned long>(items, items + raw->count);
 }
 
-std::string ReadUtf8(Display* display, Window window, Atom property, Atom utf8String) {
-  // Names are short; a longer one is cut, not read in pieces.
-  const RawProperty read = ReadRaw(display, window, property, utf8String, 256);
-  if (read.type != utf8String || read.format != 8) return {};
-  return std::string(reinterpret_cast<const char*>(read.data.get()), read.count);
+std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type) {
+  // Up to 1 MiB: a resource database is a few kilobytes.
+  const std::optional<RawProperty> raw = Fetch(display, window, property, type, 262144);
+  if (!raw || raw->type != type || raw->format != 8) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(raw->data.get()), raw->count);
 }
 
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items) {

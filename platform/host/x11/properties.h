@@ -15,8 +15,9 @@ namespace platform::host::x11 {
 // optional when the window or the property does not exist or has another format.
 std::optional<std::vector<unsigned long>> ReadLongs(Display* display, Window window, Atom property, Atom type);
 
-// A UTF-8 text property (a window's name); empty when there is none.
-std::string ReadUtf8(Display* display, Window window, Atom property, Atom utf8String);
+// An 8-bit text property of the type, as it is stored. Empty optional when the window or the
+// property does not exist or has another type or format.
+std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type);
 
 void WriteLongs(Display* display, Window window, Atom property, Atom type, const std::vector<unsigned long>& items);
 

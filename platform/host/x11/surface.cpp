@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/host/x11/clock.h"
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
@@ -16,6 +18,10 @@
 
 namespace platform::host::x11 {
 namespace {
+
+// How long a window manager that does not list what it allows is given to iconify a window
+// before the window is taken to stay as it is.
+constexpr std::int64_t kIconifyWaitMs = 1500;
 
 // X windows have at least one pel each way.
 int AtLeastOne(LONG v) { return v < 1 ? 1 : static_cast<int>(v); }
@@ -93,11 +99,7 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
   XClassHint classHint{const_cast<char*>(identity.pszWindowName), const_cast<char*>(identity.pszWindowClass)};
   XSetClassHint(display_, w, &classHint);
 
-  XWMHints hints{};
-  hints.flags = InputHint | StateHint;
-  hints.input = True;
-  hints.initial_state = NormalState;
-  XSetWMHints(display_, w, &hints);
+  writeWmHints();
 
   // The program places its windows itself; the window manager should leave them there.
   normalHints_.flags = USPosition | USSize;
@@ -151,6 +153,8 @@ void Surface::setShape(bool empty) {
 
 void Surface::setRect(const Rect& screenRect) {
   const XRect r = ToX(screenRect, screenHeight());
+  requestSerial_ = NextRequest(display_);
+  awaitingAnswer_ = true;
   XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
   takeRect(screenRect);
   XFlush(display_);
@@ -184,6 +188,14 @@ void Surface::changeState(bool add, Atom first, Atom second) {
   }
 }
 
+void Surface::writeWmHints() {
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = takesFocus_ ? True : False;
+  hints.initial_state = wantsIconic() ? IconicState : NormalState;
+  XSetWMHints(display_, window_.get(), &hints);
+}
+
 void Surface::writeNormalHints() {
   const XRect r = ToX(rect_, screenHeight());
   normalHints_.x = r.x;
@@ -196,6 +208,7 @@ void Surface::writeNormalHints() {
 void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
+  if (!visible) activateWhenMapped_ = false;
   shownByWindowManager = false;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
   if (shapedAway_) return;
@@ -214,23 +227,107 @@ void Surface::setVisible(bool visible) {
     return;
   }
   if (visible) {
-    if (!hiddenInTaskbar_) writeInitialState();
-    writeNormalHints();
-    // Mapping an iconified window restores it.
-    XMapWindow(display_, window_.get());
+    const bool wasIconic = hiddenInTaskbar_;
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
-  } else if (listed_ && hasEntry_ && wm_.present()) {
+    if (!wasIconic) writeInitialState();
+    writeNormalHints();
+    // Mapping an iconified window restores it; a minimized one stays as it is.
+    if (!wantMinimized_ || !mapRequested_) map();
+  } else if (listed_ && hasEntry_ && wm_.iconifies()) {
     // A window with a task-bar entry keeps it while hidden: the window manager keeps an iconified
     // window in its list, and the user can pick it there to bring the window back.
     hiddenInTaskbar_ = true;
-    XIconifyWindow(display_, window_.get(), connection_.screen());
+    if (iconic) {
+      iconicWhileHidden = true;
+    } else {
+      iconify();
+    }
   } else {
     // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
     // rather than iconified.
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
+    iconifyDeadline_ = 0;
+    mapRequested_ = false;
     XWithdrawWindow(display_, window_.get(), connection_.screen());
+  }
+  XFlush(display_);
+}
+
+void Surface::map() {
+  writeWmHints();
+  if (!mapRequested_) mapRequestedIconic_ = wantsIconic();
+  mapRequested_ = true;
+  mapRequestedAt_ = MonotonicMs();
+  XMapWindow(display_, window_.get());
+}
+
+void Surface::askWindowManagerAgain() {
+  // A window manager still starting up may drop what it was asked before it was ready.
+  const XRect r = ToX(rect_, screenHeight());
+  requestSerial_ = NextRequest(display_);
+  awaitingAnswer_ = true;
+  XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
+  mapRequestedAt_ = MonotonicMs();
+  XMapWindow(display_, window_.get());
+  XFlush(display_);
+}
+
+void Surface::iconify() {
+  writeWmHints();
+  if (!mapRequested_) {
+    // Never taken in: it is taken in iconic, once it is to be seen at all.
+    if (wantVisible_ || hiddenInTaskbar_) map();
+  } else if (mapped) {
+    XIconifyWindow(display_, window_.get(), connection_.screen());
+    // A window manager that lists what the window allows is taken at its word; one that does not
+    // is given a little time.
+    const auto allowed = wm_.supports(atoms_.netWmAllowedActions)
+                             ? ReadLongs(display_, window_.get(), atoms_.netWmAllowedActions, XA_ATOM)
+                             : std::nullopt;
+    refusalSaysWindowManagerCannot_ = true;
+    if (!allowed) {
+      iconifyDeadline_ = MonotonicMs() + kIconifyWaitMs;
+    } else if (std::find(allowed->begin(), allowed->end(), atoms_.netWmActionMinimize) == allowed->end()) {
+      iconifyDeadline_ = MonotonicMs();
+    } else {
+      iconifyDeadline_ = 0;
+    }
+  }
+  // Else the window manager has still to take the window in, and reads the state from the hints
+  // when it does; if it took it in before they changed, its map brings the request again.
+}
+
+void Surface::mappedThoughIconic() {
+  if (mapRequestedIconic_ || !wm_.iconifies()) {
+    // It took the window in shown though asked for it iconic. This one window stays shown; whether
+    // the window manager can iconify at all is still open (some map iconic windows anyway).
+    iconifyDeadline_ = MonotonicMs();
+    refusalSaysWindowManagerCannot_ = false;
+  } else {
+    iconify();
+  }
+}
+
+void Surface::restoredByWindowManager() {
+  if (!wantMinimized_) return;
+  wantMinimized_ = false;
+  writeWmHints();
+}
+
+void Surface::iconifyRefused() {
+  iconifyDeadline_ = 0;
+  mapRequestedIconic_ = false;
+  if (wantMinimized_) {
+    wantMinimized_ = false;
+    minimized = false;
+    writeWmHints();
+  } else if (hiddenInTaskbar_) {
+    hiddenInTaskbar_ = false;
+    mapRequested_ = false;
+    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    writeWmHints();
   }
   XFlush(display_);
 }
@@ -291,12 +388,21 @@ void Surface::lower() {
 }
 
 void Surface::activate() {
+  if (wantMinimized_) {
+    // Activating a minimized window would restore it; it is the active one when it comes back.
+    return;
+  }
   if (!takesFocus_) {
     // A window that takes no focus is only brought to the front.
     raise();
     return;
   }
-  if (wm_.supports(atoms_.netActiveWindow)) {
+  if (wm_.supports(atoms_.netActiveWindow) && !mapped) {
+    // Asked before the window manager has taken the window in (or shown it again), the request
+    // would reach it late: after a hide, it would bring the hidden window back. It goes out once
+    // the window is mapped, if the window is still to be shown.
+    activateWhenMapped_ = true;
+  } else if (wm_.supports(atoms_.netActiveWindow)) {
     SendToRoot(display_, connection_.root(), window_.get(), atoms_.netActiveWindow, {1, CurrentTime, 0, 0, 0});
   } else if (mapped) {
     XRaiseWindow(display_, window_.get());
@@ -306,13 +412,19 @@ void Surface::activate() {
 }
 
 void Surface::setMinimized(bool minimize) {
+  wantMinimized_ = minimize;
   if (minimize) {
-    // Only a window manager can iconify; without one nothing happens and no event says so.
-    XIconifyWindow(display_, window_.get(), connection_.screen());
+    if (!wm_.iconifies()) {
+      // Only a window manager can iconify: the window stays as it is.
+      iconifyDeadline_ = MonotonicMs();
+    } else if (!hiddenInTaskbar_ && !iconic) {
+      iconify();
+    }
   } else {
+    iconifyDeadline_ = 0;
     wantVisible_ = true;
     writeInitialState();
-    XMapWindow(display_, window_.get());
+    map();
     activate();
   }
   XFlush(display_);
@@ -338,24 +450,26 @@ void Surface::setTaskbarEntry(bool listed, std::string_view title) {
   XFlush(display_);
 }
 
-void Surface::setIcon(const PixelBuffer& icon) {
-  if (!icon.data || icon.width <= 0 || icon.height <= 0) return;
-  // _NET_WM_ICON: width, height, then non-premultiplied ARGB pels, top row first.
+void Surface::setIcon(const std::vector<PixelBuffer>& sizes) {
+  // _NET_WM_ICON: for each size, width, height, then non-premultiplied ARGB pels, top row first.
   std::vector<unsigned long> items;
-  items.reserve(2 + static_cast<std::size_t>(icon.width) * icon.height);
-  items.push_back(static_cast<unsigned long>(icon.width));
-  items.push_back(static_cast<unsigned long>(icon.height));
-  for (int y = 0; y < icon.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(icon.data) +
-                                                             static_cast<std::ptrdiff_t>(y) * icon.stride);
-    for (int x = 0; x < icon.width; ++x) {
-      const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
-      auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-      items.push_back(static_cast<unsigned long>((a << 24) | (straight((p >> 16) & 0xFF) << 16) |
-                                                 (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF)));
+  for (const PixelBuffer& icon : sizes) {
+    if (!icon.data || icon.width <= 0 || icon.height <= 0) continue;
+    items.push_back(static_cast<unsigned long>(icon.width));
+    items.push_back(static_cast<unsigned long>(icon.height));
+    for (int y = 0; y < icon.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(icon.data) +
+                                                               static_cast<std::ptrdiff_t>(y) * icon.stride);
+      for (int x = 0; x < icon.width; ++x) {
+        const std::uint32_t p = row[x];
+        const std::uint32_t a = p >> 24;
+        auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+        items.push_back(static_cast<unsigned long>((a << 24) | (straight((p >> 16) & 0xFF) << 16) |
+                                                   (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF)));
+      }
     }
   }
+  if (items.empty()) return;
   WriteLongs(display_, window_.get(), atoms_.netWmIcon, XA_CARDINAL, items);
   XFlush(display_);
 }
@@ -400,11 +514,7 @@ void Surface::setFocusOnShow(bool takesFocus) {
   takesFocus_ = takesFocus;
   // The input hint keeps a window manager from ever giving the window the keyboard; a user time
   // of 0 asks it not to activate the window when it is mapped.
-  XWMHints hints{};
-  hints.flags = InputHint | StateHint;
-  hints.input = takesFocus ? True : False;
-  hints.initial_state = NormalState;
-  XSetWMHints(display_, window_.get(), &hints);
+  writeWmHints();
   if (takesFocus) {
     XDeleteProperty(display_, window_.get(), atoms_.netWmUserTime);
   } else {

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -57,7 +58,7 @@ class Surface {
   void setMinimized(bool minimized);
   void setTitle(std::string_view title);
   void setTaskbarEntry(bool listed, std::string_view title);
-  void setIcon(const PixelBuffer& icon);
+  void setIcon(const std::vector<PixelBuffer>& sizes);
   void setSizeLimits(SIZEL minimum, SIZEL maximum);
   bool beginInteractiveMove(unsigned edges, POINTL pointer, unsigned button);
   void cancelInteractiveMove();
@@ -77,13 +78,60 @@ class Surface {
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
+  // Iconic as last reported to the layer.
   bool minimized = false;
+  // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
+  bool iconic = false;
   // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
   // window manager has done so, a map by it means the user picked the entry.
   bool iconicWhileHidden = false;
   // The window manager showed the window from the task bar while the program keeps it hidden:
   // hidden again unless the program shows it before it next waits.
   bool shownByWindowManager = false;
+
+  // ---- Iconic on request. A window that is to be iconic (minimized, or hidden with its task-bar
+  // entry) is mapped iconic when the window manager takes it in, or iconified once it is mapped.
+  bool wantsIconic() const { return wantMinimized_ || hiddenInTaskbar_; }
+  bool wantsMinimized() const { return wantMinimized_; }
+  bool hiddenInTaskbar() const { return hiddenInTaskbar_; }
+  // The window manager mapped the window while it was to be iconic: asks again, unless it was
+  // asked to take it in iconic already, which a window manager without an iconic state ignores.
+  void mappedThoughIconic();
+  // The window manager has made the window iconic.
+  void becameIconic() { iconifyDeadline_ = 0; }
+  // The window manager has shown the iconic window again (the user picked it).
+  void restoredByWindowManager();
+  // The window manager has not made it iconic in the time it was given.
+  bool iconifyOverdue(std::int64_t now) const { return iconifyDeadline_ != 0 && now >= iconifyDeadline_; }
+  std::int64_t iconifyDeadline() const { return iconifyDeadline_; }
+  // Whether a refusal shows that the window manager cannot iconify at all.
+  bool refusalSaysWindowManagerCannot() const { return refusalSaysWindowManagerCannot_; }
+  // It will not: a minimized window is shown as it is (the caller tells the layer it is
+  // restored), a hidden one is withdrawn, with its task-bar entry.
+  void iconifyRefused();
+
+  // An activation asked for before the window was mapped, due now that it is.
+  bool takeActivationDue() {
+    const bool due = activateWhenMapped_ && wantVisible_;
+    activateWhenMapped_ = false;
+    return due;
+  }
+
+  // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
+  bool awaitingWindowManager() const { return mapRequested_ && !mapped && !iconic; }
+  std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
+  // Asks for the window's place and map once more.
+  void askWindowManagerAgain();
+
+  // ---- Moves and sizes. What the server reports from before our last request reached it is
+  // stale; the first report after it is the window manager's answer to the request.
+  unsigned long lastRequestSerial() const { return requestSerial_; }
+  bool takeAnswer() {
+    const bool answer = awaitingAnswer_;
+    awaitingAnswer_ = false;
+    return answer;
+  }
+
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame = None;
 
@@ -102,6 +150,10 @@ class Surface {
 
  private:
   void writeInitialState();
+  // WM_HINTS: the input hint, and the state a window manager gives the window when it takes it in.
+  void writeWmHints();
+  void map();
+  void iconify();
   // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
   void changeState(bool add, Atom first, Atom second);
   bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
@@ -129,6 +181,15 @@ class Surface {
   bool popup_ = false;
   bool shapedAway_ = false;
   bool presented_ = false;
+  bool wantMinimized_ = false;
+  bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
+  bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
+  std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
+  bool refusalSaysWindowManagerCannot_ = true;
+  unsigned long requestSerial_ = 0;
+  bool awaitingAnswer_ = false;
+  bool activateWhenMapped_ = false;
+  std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
 };
 

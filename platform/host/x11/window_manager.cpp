@@ -16,6 +16,7 @@ WindowManager::WindowManager(Display* display, Window root, const Atoms& atoms)
 
 void WindowManager::refresh() {
   present_ = false;
+  iconifies_ = true;
   supported_.clear();
   raise_ = Raise::ByRequest;
   // The check window must exist and point to itself, or the announcement is stale (left behind
@@ -28,7 +29,7 @@ void WindowManager::refresh() {
   if (auto supported = ReadLongs(display_, root_, atoms_.netSupported, XA_ATOM)) supported_ = std::move(*supported);
   // Fluxbox announces the restack but acts on it only relative to a sibling, and then puts the
   // window below that one; a change of layer raises the window there.
-  if (ReadUtf8(display_, (*check)[0], atoms_.netWmName, atoms_.utf8String) == "Fluxbox" &&
+  if (ReadText(display_, (*check)[0], atoms_.netWmName, atoms_.utf8String) == "Fluxbox" &&
       supports(atoms_.netWmStateAbove)) {
     raise_ = Raise::ThroughLayer;
   } else if (supports(atoms_.netRestackWindow)) {

@@ -31,12 +31,18 @@ class WindowManager {
     ThroughLayer,  // into the layer above and back, which leaves the window on top of its own
   };
   Raise raiseWay() const { return raise_; }
+  // Whether the window manager iconifies windows when asked. Assumed until one of ours was asked
+  // and stayed as it was (a tiling window manager has no iconic state); asked again once the
+  // window manager changes.
+  bool iconifies() const { return present_ && iconifies_; }
+  void noteDoesNotIconify() { iconifies_ = false; }
 
  private:
   Display* display_;
   Window root_;
   const Atoms& atoms_;
   bool present_ = false;
+  bool iconifies_ = true;
   std::vector<unsigned long> supported_;
   Raise raise_ = Raise::ByRequest;
 };

@@ -1,5 +1,6 @@
 #include "platform/host/x11/x11_host.h"
 
+#include <X11/Xatom.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
 #include "platform/host/x11/monitor_list.h"
+#include "platform/host/x11/properties.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
@@ -35,7 +37,9 @@ class X11Host final : public Host {
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
         monitors_(display_, connection_->root()),
-        options_(options) {
+        options_(options),
+        // The desktop's settings as they are now: a change while running takes a new start.
+        resources_(ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING)) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
     // Synced, so that every change after the host has opened is reported.
@@ -51,6 +55,7 @@ class X11Host final : public Host {
   std::uint64_t syncs() const { return syncs_; }
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
+  std::optional<std::string> resourceDatabase() const override { return resources_; }
   std::vector<Rect> monitors() override {
     std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
     return rects.empty() ? Host::monitors() : rects;
@@ -124,8 +129,8 @@ class X11Host final : public Host {
   void setTaskbarEntry(SurfaceId surface, bool listed, std::string_view title) override {
     if (Surface* s = live(surface)) s->setTaskbarEntry(listed, title);
   }
-  void setIcon(SurfaceId surface, const PixelBuffer& icon) override {
-    if (Surface* s = live(surface)) s->setIcon(icon);
+  void setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) override {
+    if (Surface* s = live(surface)) s->setIcon(sizes);
   }
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override {
     if (Surface* s = live(surface)) s->setSizeLimits(minimum, maximum);
@@ -238,6 +243,8 @@ class X11Host final : public Host {
     for (;;) {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
       if (!lost()) readX();
+      if (!lost()) takeRefusedIconifies();
+      if (!lost()) askAgainWhatWasNotTakenIn();
       if (lost() && !quitReported_) {
         quitReported_ = true;
         Event quit = Quit("lost the X display");
@@ -256,7 +263,11 @@ class X11Host final : public Host {
       hideAgainWhatTheProgramKeepsHidden();
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
-      const int ready = poll(fds, 2, deadline < 0 ? -1 : static_cast<int>(deadline - now));
+      std::int64_t until = deadline;
+      for (const std::int64_t due : {nextIconifyDeadline(), nextMapRetry()}) {
+        if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
+      }
+      const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
       if (ready < 0 && errno != EINTR) {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
       } else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
@@ -342,6 +353,7 @@ class X11Host final : public Host {
     return true;
   }
 
+  static constexpr std::int64_t kMapRetryMs = 3000;
   static constexpr int kStaleReadTries = 10;
   static constexpr int kStaleReadPauseMs = 20;
   static constexpr int kUnsteadyReadTries = 3;
@@ -393,6 +405,61 @@ class X11Host final : public Host {
     return false;
   }
 
+  // A window the window manager did not iconify in its time stays as it is: a minimized one is
+  // reported restored, so that the program shows it and goes on working.
+  void takeRefusedIconifies() {
+    const std::int64_t now = MonotonicMs();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (!s || !s->iconifyOverdue(now)) continue;
+      if (s->refusalSaysWindowManagerCannot()) wm_.noteDoesNotIconify();
+      stacking_.reset();
+      const bool minimized = s->wantsMinimized();
+      s->iconifyRefused();
+      if (minimized) {
+        Event restored;
+        restored.kind = EventKind::Restored;
+        restored.surface = id;
+        ready_.push_back(restored);
+      }
+    }
+  }
+
+  // A window the window manager has not taken in for a while is asked for again: one that was
+  // starting up when it was first asked may have dropped the request, and the window would never
+  // show.
+  void askAgainWhatWasNotTakenIn() {
+    const std::int64_t now = MonotonicMs();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (s && wm_.present() && s->awaitingWindowManager() && now >= s->mapRequestedAt() + kMapRetryMs) {
+        stacking_.reset();
+        s->askWindowManagerAgain();
+      }
+    }
+  }
+
+  std::int64_t nextMapRetry() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      if (!s || !wm_.present() || !s->awaitingWindowManager()) continue;
+      const std::int64_t at = s->mapRequestedAt() + kMapRetryMs;
+      if (next == 0 || at < next) next = at;
+    }
+    return next;
+  }
+
+  std::int64_t nextIconifyDeadline() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      const std::int64_t at = s ? s->iconifyDeadline() : 0;
+      if (at > 0 && (next == 0 || at < next)) next = at;
+    }
+    return next;
+  }
+
   void revealWhatTheProgramShows() {
     if (lost()) return;
     for (const auto& [window, id] : surfaces_.windows()) {
@@ -440,6 +507,7 @@ class X11Host final : public Host {
   MonitorList monitors_;
   SignalPipe signals_;
   X11HostOptions options_;
+  std::optional<std::string> resources_;
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
   bool quitReported_ = false;

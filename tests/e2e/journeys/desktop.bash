@@ -64,8 +64,6 @@ find_eyes() {
   return 1
 }
 
-frame_unmapped() { xwininfo -id "$GLINTER_WIN" 2>/dev/null | grep -q 'Map State: IsUnMapped'; }
-
 # A left click on the eyes hides the frame: the eyes stay where they were, the task bar keeps one
 # "Glinter" entry with its icon, the user's application keeps the keyboard, and activating the
 # entry (as a task bar does) brings the frame back at its place and size.

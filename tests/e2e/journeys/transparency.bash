@@ -131,3 +131,48 @@ composited_rising_eyes_climb_over_a_new_window() {
 }
 journey composited_transparent_eyes_show_what_lies_behind
 journey composited_rising_eyes_climb_over_a_new_window
+
+# With switch T, a window over the left half of the hidden eyes that the user raises again and
+# again, at intervals of 0.6 to 3 s after the eyes climbed over it, is climbed over each time
+# within 2.5 s of the raise.
+LEFT_HALF="470 62 45 58"  # X x y w h: a block of the left eye's half, clear of its edges
+left_half_covered() { shoot && [ "$(count_colour $LEFT_HALF 00FF00)" -gt 1000 ]; }
+
+rising_eyes_climb_over_a_window_raised_again() {
+  start_hidden -t || return 1
+  open_other e2e-again 00FF00 100x140+420+20 || return 1
+  wait_within 2.5 hidden_eyes_look_at 2 90 || { note "2.5 s after a window opened over them: $EYES_SEEN"; return 1; }
+  local interval start covered_ms
+  for interval in 0.6 1 1.5 2 3 0.6; do
+    sleep "$interval"
+    start=$(date +%s%3N)
+    xdotool windowraise "$OTHER_WIN"
+    wait_until left_half_covered || { note "raised after $interval s: the window did not come over the eyes"; return 1; }
+    covered_ms=$(($(date +%s%3N) - start))
+    wait_within "$(awk -v ms="$covered_ms" 'BEGIN { printf "%.3f", 2.5 - ms / 1000 }')" hidden_eyes_look_at 2 90 \
+      || { note "raised after $interval s: still covered 2.5 s later: $EYES_SEEN"; return 1; }
+  done
+}
+
+# With switch X, the one window behind the hidden eyes moves 40 pels and still lies under them:
+# within 3 s the eyes show it where it lies now.
+right_margin_only_shows() {
+  local colours
+  # shellcheck disable=SC2086
+  read -r -a colours <<<"$(pels $MARGIN_PELS $DESKTOP_PEL)"
+  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, desktop ${colours[2]}"
+  [ "${colours[0]}" = "${colours[2]}" ] && [ "${colours[1]}" = "$BEHIND_COLOUR" ]
+}
+
+transparent_eyes_follow_a_window_moved_behind_them() {
+  open_other e2e-behind "$BEHIND_COLOUR" 300x300+445+0 || return 1
+  start_hidden -x || return 1
+  wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
+  read_window "$OTHER_WIN" || return 1
+  xdotool windowmove "$OTHER_WIN" $((DX + 40)) "$DY"
+  wait_within 3 eval 'hidden_eyes_look_at 2 90 && right_margin_only_shows' \
+    || { note "3 s after the window behind moved 40 pels: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+}
+
+journey rising_eyes_climb_over_a_window_raised_again
+journey transparent_eyes_follow_a_window_moved_behind_them
