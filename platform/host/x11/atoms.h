@@ -36,8 +36,6 @@ struct Atoms {
   Atom netWmWindowTypeDialog;
   Atom netWmWindowTypeDropdownMenu;
   Atom netWmMoveResize;
-  Atom netRestackWindow;
-  Atom netWmStateDemandsAttention;
   Atom netWmAllowedActions;
   Atom netWmActionMinimize;
 };
