@@ -46,7 +46,7 @@ switch_h_is_not_remembered() {
   xdotool mousemove 2 90
   wait_until hidden_eyes_look_at 2 90 || { note "glinter -h: the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
   find_frame_any || { note "glinter -h: no frame window"; return 1; }
-  frame_unmapped || { note "glinter -h: the frame shows"; return 1; }
+  wait_until frame_unmapped || { note "glinter -h: the frame shows"; return 1; }
   wmctrl -c Glinter
   wait_glinter_end || { note "glinter -h did not end after wmctrl -c Glinter"; return 1; }
   profile_intact || return 1
