@@ -1,5 +1,6 @@
-# A private X desktop for scripts that run Glinter for real: Xvfb on a free display number with
-# openbox as window manager, its own home and configuration folders. Meant to be sourced:
+# A private X desktop for scripts that run Glinter for real: Xvfb on a free display number with a
+# window manager (openbox unless GLINTER_WM names another, see DESKTOP_WMS), its own home and
+# configuration folders. Meant to be sourced:
 #
 #   source scripts/desktop.bash
 #   start_desktop "$work" 640 480     # exports DISPLAY, HOME, XDG_*; sets XVFB_PID and WM_PID
@@ -8,6 +9,22 @@
 #
 # The caller's folder holds the server's and the window manager's logs and the XDG folders, so a
 # profile written there never touches the user's own.
+
+# The window managers a desktop can have, and the programs each needs.
+readonly DESKTOP_WMS="openbox xfwm4 icewm fluxbox kwin mutter i3"
+desktop_wm_programs() {
+  case $1 in
+    openbox) echo openbox ;;
+    xfwm4) echo xfwm4 ;;
+    icewm) echo icewm ;;
+    fluxbox) echo fluxbox ;;
+    kwin) echo "kwin_x11 dbus-run-session" ;;
+    mutter) echo "mutter dbus-run-session" ;;
+    i3) echo i3 ;;
+    *) return 1 ;;
+  esac
+}
+DESKTOP_WM=${GLINTER_WM:-openbox}
 
 XVFB_PID=
 WM_PID=
@@ -65,18 +82,97 @@ start_desktop() {
     return 1
   fi
   export DISPLAY=":$number"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  start_wm "$work" "$DESKTOP_WM" || return 1
+}
+
+# Starts the window manager and waits until it has taken the screen: it announces itself on the
+# root window, and the one that composites has drawn a window.
+start_wm() {
+  local work=$1 wm=$2 log="$work/$2.log"
+  # In a session of its own, so that what it starts (a session bus) ends with it.
+  case $wm in
+    openbox) setsid openbox --sm-disable >"$log" 2>&1 & ;;
+    xfwm4) setsid xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
+    icewm) setsid icewm >"$log" 2>&1 & ;;
+    fluxbox)
+      # No tool bar, and no wallpaper: its setter says in a window of its own that it found no
+      # program to set one with.
+      mkdir -p "$HOME/.fluxbox"
+      printf 'session.screen0.toolbar.visible: false\nsession.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" \
+        >"$HOME/.fluxbox/init"
+      echo 'background: none' >"$HOME/.fluxbox/overlay"
+      setsid fluxbox >"$log" 2>&1 &
+      ;;
+    # A session bus of its own; KWin composites with OpenGL in software.
+    kwin) setsid dbus-run-session -- kwin_x11 >"$log" 2>&1 & ;;
+    mutter) setsid dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
+    i3)
+      # Floating, as i3 users float a window of its kind; no bar, which would need a status program.
+      cat >"$work/i3.config" <<'I3'
+# i3 config file (v4)
+font pango:DejaVu Sans 8
+for_window [class="Glinter"] floating enable
+I3
+      setsid i3 -c "$work/i3.config" >"$log" 2>&1 &
+      ;;
+    *)
+      echo "desktop: no window manager \"$wm\" (one of: $DESKTOP_WMS)" >&2
+      return 1
+      ;;
+  esac
   WM_PID=$!
-  if ! wait_until window_manager_running; then
-    echo "desktop: openbox did not start:" >&2
-    cat "$work/openbox.log" >&2
+  # Some of them take seconds to start on a loaded machine.
+  if ! wait_until -t 30 window_manager_running; then
+    echo "desktop: $wm did not start:" >&2
+    cat "$log" >&2
+    return 1
+  fi
+  # A compositing one announces itself before it draws anything: the screen is ready once a
+  # window shows on it.
+  if ! screen_shows_a_window "$work"; then
+    echo "desktop: $wm shows no window:" >&2
+    cat "$log" >&2
     return 1
   fi
 }
 
-stop_desktop() {
-  stop_pid "$WM_PID"
+# Opens a window in a solid colour and waits until the screen shows it, then closes it.
+screen_shows_a_window() {
+  local work=$1 probe id info x y w h shown=1
+  xmessage -geometry 64x64+0+0 -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
+    >/dev/null 2>&1 &
+  probe=$!
+  probe_shown() {
+    id=$(xdotool search --onlyvisible --classname '^desktop-probe$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) || return 1
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/Height:/ {print $NF}' <<<"$info")
+    import -window root "$work/probe.png" 2>/dev/null || return 1
+    [ "$(identify -format "%[hex:p{$((x + w / 2)),$((y + h / 2))}]" "$work/probe.png" 2>/dev/null)" = 00FF00 ]
+  }
+  wait_until -t 30 probe_shown && shown=0
+  stop_pid "$probe"
+  wait_until eval '[ -z "$(xdotool search --classname "^desktop-probe$" 2>/dev/null)" ]'
+  return $shown
+}
+
+# Ends the window manager and whatever it started.
+stop_wm() {
+  [ -n "$WM_PID" ] || return 0
+  kill -TERM -- "-$WM_PID" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 -- "-$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL -- "-$WM_PID" 2>/dev/null
+  wait "$WM_PID" 2>/dev/null
   WM_PID=
+}
+
+stop_desktop() {
+  stop_wm
   stop_pid "$XVFB_PID"
   XVFB_PID=
 }

@@ -110,6 +110,11 @@ void CancelWindowManagerTracking(Layer& layer) {
   layer.input.windowManagerTracking = 0;
 }
 
+void EndReleasedWindowManagerTracking(Layer& layer) {
+  if (layer.input.windowManagerTracking && !(layer.host().buttons() & host::kButton1))
+    CancelWindowManagerTracking(layer);
+}
+
 void HandleHostEvent(Layer& layer, const host::Event& e) {
   Window* top = layer.windows.topLevelWithSurface(e.surface);
   switch (e.kind) {

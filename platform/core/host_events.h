@@ -39,5 +39,9 @@ void HandleHostEvent(Layer& layer, const host::Event& event);
 void PumpHostEvents(Layer& layer);
 // Calls off a move or size that the window manager was asked for and has not taken over.
 void CancelWindowManagerTracking(Layer& layer);
+// Calls it off once the button that started it is up. A busy window manager may take over a drag
+// after the button went up outside our windows, where we hear nothing of it; it would then move
+// the window with the pointer until the next click.
+void EndReleasedWindowManagerTracking(Layer& layer);
 
 }  // namespace platform::core

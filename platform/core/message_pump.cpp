@@ -43,6 +43,7 @@ void RefreshInfoSeg(Layer& layer) {
 bool NextMessage(Layer& layer, QMSG& out, const MessageFilter& filter, bool remove, bool wait) {
   for (;;) {
     PumpHostEvents(layer);
+    EndReleasedWindowManagerTracking(layer);
     if (TakeReady(layer, out, filter, remove)) break;
     if (!wait) return false;
     std::int64_t timeout = -1;

@@ -113,16 +113,19 @@ class MovingHost final : public platform::host::headless::HeadlessHost {
 // A move handed to the window manager with button 1 held goes on until the window manager ends
 // it; a release that reaches the program instead means the window manager never took the
 // pointer, and the move is called off before the window follows a pointer with no button held.
+// So is one the program only finds in the buttons' state (the pointer was outside its windows).
 TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
   struct Case {
     const char* name;
     bool heldAtStart;
-    bool pressAgain;  // the user clicks once more: whatever the window manager did is over
+    bool pressAgain;    // the user clicks once more: whatever the window manager did is over
+    bool releaseHeard;  // the release reaches the program as an event
     bool cancelled;
   } cases[] = {
-      {"released before the window manager began", false, false, true},
-      {"released after it began without it", true, false, true},
-      {"a new press first", true, true, false},
+      {"released before the window manager began", false, false, true, true},
+      {"released after it began without it", true, false, true, true},
+      {"released where the program hears nothing of it", true, false, false, true},
+      {"a new press first", true, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +146,8 @@ TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
       host.setButtons(0);  // the window manager's move took the release
       host.press(1);
     }
-    if (c.heldAtStart) host.release(1);
+    if (c.heldAtStart && c.releaseHeard) host.release(1);
+    if (c.heldAtStart && !c.releaseHeard) host.setButtons(0);
     while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
     EXPECT_EQ(host.cancelled.size(), c.cancelled ? 1u : 0u);
     WinDestroyMsgQueue(hmq);

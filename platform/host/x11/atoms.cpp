@@ -5,7 +5,7 @@
 namespace platform::host::x11 {
 
 Atoms::Atoms(Display* display) {
-  std::array<char*, 30> names = {
+  std::array<char*, 32> names = {
       const_cast<char*>("WM_PROTOCOLS"),
       const_cast<char*>("WM_DELETE_WINDOW"),
       const_cast<char*>("WM_STATE"),
@@ -34,6 +34,8 @@ Atoms::Atoms(Display* display) {
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
       const_cast<char*>("_NET_WM_MOVERESIZE"),
+      const_cast<char*>("_NET_RESTACK_WINDOW"),
+      const_cast<char*>("_NET_WM_STATE_DEMANDS_ATTENTION"),
       const_cast<char*>("_NET_WM_ALLOWED_ACTIONS"),
       const_cast<char*>("_NET_WM_ACTION_MINIMIZE"),
   };
@@ -67,6 +69,8 @@ Atoms::Atoms(Display* display) {
                  &netWmWindowTypeDialog,
                  &netWmWindowTypeDropdownMenu,
                  &netWmMoveResize,
+                 &netRestackWindow,
+                 &netWmStateDemandsAttention,
                  &netWmAllowedActions,
                  &netWmActionMinimize};
   static_assert(std::size(out) == names.size());

@@ -36,6 +36,8 @@ struct Atoms {
   Atom netWmWindowTypeDialog;
   Atom netWmWindowTypeDropdownMenu;
   Atom netWmMoveResize;
+  Atom netRestackWindow;
+  Atom netWmStateDemandsAttention;
   Atom netWmAllowedActions;
   Atom netWmActionMinimize;
 };

@@ -92,6 +92,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xmap.window)) {
         onMap(*s, out);
+        s->tookIn();
         if (s->takeActivationDue()) s->activate();
         // Only now is the window where the window manager has put it.
         onConfigure(*s, s->rect().cx, s->rect().cy, xevent.xmap.serial, false, out);
@@ -339,7 +340,9 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
     }
     return;
   }
-  if (Surface* s = surfaces_.findWindow(e.window); s && e.atom == atoms_.wmState) checkIconic(*s, out);
+  Surface* s = surfaces_.findWindow(e.window);
+  if (s && e.atom == atoms_.netWmState) s->refuseAttention();
+  if (s && e.atom == atoms_.wmState) checkIconic(*s, out);
 }
 
 void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {

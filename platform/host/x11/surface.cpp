@@ -58,6 +58,10 @@ int MoveResizeDirection(unsigned edges) {
   }
 }
 
+// Requests sent as a pager or task bar would: window managers carry these out for a window that is
+// not the active one.
+constexpr long kFromPager = 2;
+
 // The layer's button 2 is X's right button (3), its button 3 the middle one (2).
 int XButton(unsigned button) { return button == 2 ? 3 : button == 3 ? 2 : 1; }
 
@@ -134,10 +138,13 @@ void Surface::revealIfShown() {
 }
 
 void Surface::setShape(bool empty) {
-  // Neither drawn nor in the way of the pointer: clicks go to the windows behind.
+  // Neither drawn nor in the way of the pointer: clicks go to the windows behind. The shape is
+  // one pel outside the window rather than no rectangle at all: some compositing window managers
+  // (Mutter) take a shape of no rectangles for no shape, and go on drawing the whole window.
+  XRectangle outside{-1, -1, 1, 1};
   for (int kind : {ShapeBounding, ShapeInput}) {
     if (empty) {
-      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, &outside, 1, ShapeSet, Unsorted);
     } else {
       XShapeCombineMask(display_, window_.get(), kind, 0, 0, None, ShapeSet);
     }
@@ -326,11 +333,44 @@ void Surface::iconifyRefused() {
 }
 
 void Surface::raise() {
-  XRaiseWindow(display_, window_.get());
+  // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
+  // server itself. A window manager that then takes it in while another window is active may put
+  // it below that one, so the raise is asked for again once it has (tookIn).
+  raiseWhenTakenIn_ = !managed() && !popup_ && wm_.present();
+  const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
+  if (way == WindowManager::Raise::AsPager) {
+    SendToRoot(display_, connection_.root(), window_.get(), atoms_.netRestackWindow,
+               {kFromPager, static_cast<long>(None), Above, 0, 0});
+  } else if (way == WindowManager::Raise::ThroughLayer && !keepAbove_) {
+    for (long add : {1L, 0L}) {
+      SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+                 {add, static_cast<long>(atoms_.netWmStateAbove), 0, kFromPager, 0});
+    }
+  } else {
+    XRaiseWindow(display_, window_.get());
+  }
+  XFlush(display_);
+}
+
+void Surface::tookIn() {
+  refuseAttention();
+  if (raiseWhenTakenIn_) raise();
+}
+
+void Surface::refuseAttention() {
+  // A window that never takes the keyboard would ask for attention for ever: being given the
+  // focus is what ends that state. Window managers set it on such a window when they show or
+  // raise it over the active one.
+  if (takesFocus_ || !managed()) return;
+  const auto state = ReadLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM);
+  if (!state || std::find(state->begin(), state->end(), atoms_.netWmStateDemandsAttention) == state->end()) return;
+  SendToRoot(display_, connection_.root(), window_.get(), atoms_.netWmState,
+             {0, static_cast<long>(atoms_.netWmStateDemandsAttention), 0, kFromPager, 0});
   XFlush(display_);
 }
 
 void Surface::lower() {
+  raiseWhenTakenIn_ = false;
   // A window manager keeps the desktop's own window in a layer below all others and lowers us to
   // the bottom of our layer: just above it. (Restacking relative to the desktop window would
   // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without
@@ -354,8 +394,10 @@ void Surface::activate() {
   }
   if (!takesFocus_) {
     // A window that takes no focus is only brought to the front.
-    XRaiseWindow(display_, window_.get());
-  } else if (wm_.supports(atoms_.netActiveWindow) && !mapped) {
+    raise();
+    return;
+  }
+  if (wm_.supports(atoms_.netActiveWindow) && !mapped) {
     // Asked before the window manager has taken the window in (or shown it again), the request
     // would reach it late: after a hide, it would bring the hidden window back. It goes out once
     // the window is mapped, if the window is still to be shown.

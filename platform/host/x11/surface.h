@@ -45,7 +45,14 @@ class Surface {
   // Moves and sizes the window; a new size gives new pixels (the old ones are gone).
   void setRect(const Rect& screenRect);
   void setVisible(bool visible);
+  // To the top of the stacking order, in the way the window manager honours for a window that
+  // is not the active one; it leaves the keyboard where it is.
   void raise();
+  // Asks the window manager to drop an attention state it set on a window that takes no focus.
+  void refuseAttention();
+  // The window manager has mapped the window: what it may have undone of the program's wishes
+  // while taking the window in is asked for again.
+  void tookIn();
   void lower();
   void activate();
   void setMinimized(bool minimized);
@@ -183,6 +190,7 @@ class Surface {
   bool awaitingAnswer_ = false;
   bool activateWhenMapped_ = false;
   std::int64_t mapRequestedAt_ = 0;
+  bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
 };
 
 }  // namespace platform::host::x11

@@ -18,6 +18,7 @@ void WindowManager::refresh() {
   present_ = false;
   iconifies_ = true;
   supported_.clear();
+  raise_ = Raise::ByRequest;
   // The check window must exist and point to itself, or the announcement is stale (left behind
   // by a window manager that has gone).
   const auto check = ReadLongs(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
@@ -26,6 +27,14 @@ void WindowManager::refresh() {
   if (!self || self->empty() || (*self)[0] != (*check)[0]) return;
   present_ = true;
   if (auto supported = ReadLongs(display_, root_, atoms_.netSupported, XA_ATOM)) supported_ = std::move(*supported);
+  // Fluxbox announces the restack but acts on it only relative to a sibling, and then puts the
+  // window below that one; a change of layer raises the window there.
+  if (ReadText(display_, (*check)[0], atoms_.netWmName, atoms_.utf8String) == "Fluxbox" &&
+      supports(atoms_.netWmStateAbove)) {
+    raise_ = Raise::ThroughLayer;
+  } else if (supports(atoms_.netRestackWindow)) {
+    raise_ = Raise::AsPager;
+  }
 }
 
 bool WindowManager::supports(Atom hint) const {

@@ -26,8 +26,7 @@ help_box_then_exit_status_one() {
 about_from_system_menu() {
   start_glinter || return 1
   wait_until read_frame || return 1
-  xdotool mousemove $((FX + BORDER + TITLE / 2)) $((FY + BORDER + TITLE / 2)) click 1
-  sleep 0.5
+  open_system_menu || return 1
   xdotool key a
   local about
   wait_until eval 'about=$(window_titled "About Glinter"); [ -n "$about" ]' || { note "the About box did not show"; return 1; }

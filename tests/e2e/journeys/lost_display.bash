@@ -5,7 +5,7 @@
 
 x_server_killed_under_the_program() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   xdotool windowmove "$GLINTER_WIN" 60 250
   wait_until frame_is 60 250 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH after the move"; return 1; }
   look_at 630 90 || return 1

@@ -1,27 +1,13 @@
 # Journeys of the system menu's pull-down and of the dialogs as the window manager sees them.
 # Sourced by tests/e2e/run, whose helpers they use.
 
-# The system-menu button, at the left of the title bar (X coordinates).
-sysmenu_button() { echo "$((FX + BORDER + 8)) $((FY + BORDER + TITLE / 2))"; }
-
 menu_closed() { ! xwininfo -id "$MENU_WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-in_client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$1")"; }
-
-# Opens the system menu with a click on its button; MENU_WIN is the pull-down.
-open_system_menu() {
-  read_frame || return 1
-  # shellcheck disable=SC2046
-  xdotool mousemove $(sysmenu_button) click 1
-  wait_until find_menu || { note "no pull-down showed after a click on the system-menu button"; return 1; }
-  ! in_client_list "$MENU_WIN" || { note "the pull-down is in _NET_CLIENT_LIST"; return 1; }
-}
 
 # A press anywhere else (the desktop, another application's window, our own frame) closes the open
 # system menu, and so does Escape; none of them chooses anything, and the menu is never a window-manager client.
 system_menu_closes_on_click_elsewhere() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   xmessage -geometry 200x100+20+300 -name e2e-other "another application" >/dev/null 2>&1 &
   OTHER_PID=$!
   wait_until eval '[ -n "$(xdotool search --onlyvisible --classname "^e2e-other$" 2>/dev/null)" ]' \
@@ -65,7 +51,7 @@ find_about() {
 # no task-bar entry of its own; Enter closes it and the program goes on.
 about_box_is_a_transient_dialog() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   open_system_menu || return 1
   xdotool key a
   wait_until menu_closed || { note "the mnemonic left the menu open"; return 1; }

@@ -93,7 +93,7 @@ POINTER_BELOW="530 470"
 # writes nothing; again with OK, the profile holds them.
 options_cancel_then_ok() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   # shellcheck disable=SC2086
   look_at $POINTER_BELOW || return 1
   wait_until upper_eyeballs_are "$WHITE" || { note "alert eyes: upper eyeballs $UPPER_SEEN"; return 1; }
@@ -146,7 +146,7 @@ options_cancel_then_ok() {
 # the iris. Opened again, the eyes are shown bloodshot; Escape ends it as Cancel does.
 colors_iris_red_then_escape() {
   start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   # shellcheck disable=SC2086
   look_at $POINTER_BELOW || return 1
 

@@ -41,7 +41,7 @@ open_other() {
 # Starts the program, hides its frame with a click on the eyes and waits until the eyes show.
 start_hidden() {
   start_glinter "$@" || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame not in its first place"; return 1; }
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   xdotool mousemove 498 91 click 1
   xdotool mousemove 2 90
   wait_until hidden_eyes_look_at 2 90 || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }

@@ -1,0 +1,205 @@
+# The journeys every desktop must carry, under the window manager of the run (GLINTER_WM; see
+# scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, the
+# About box, hiding the frame and showing it again from the task bar, the switches -h, -h -t and
+# -h -x, close and restart. CTest runs this file once per window manager, each on its own Xvfb.
+# Sourced by tests/e2e/run.
+
+MATRIX_JOURNEYS=$(dirname "${BASH_SOURCE[0]}")/../journeys
+define_journeys "$MATRIX_JOURNEYS/desktop.bash"
+define_journeys "$MATRIX_JOURNEYS/about_and_help.bash"
+define_journeys "$MATRIX_JOURNEYS/transparency.bash"
+
+# The frame's minimize button, in its first place: the right end of the title bar.
+readonly MINIMIZE_X=$((460 + 140 - BORDER - 11)) MINIMIZE_Y=$((30 + BORDER + TITLE / 2))
+
+frame_state() { xprop -id "$GLINTER_WIN" WM_STATE _NET_WM_STATE 2>/dev/null | tr -s '\n\t ' ' '; }
+frame_iconic() { xprop -id "$GLINTER_WIN" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+# Off the screen, as a window manager keeps a minimized or hidden frame: withdrawn or iconic.
+frame_off_screen() { frame_unmapped || frame_iconic; }
+
+# The frame's minimize button minimizes it as the window manager knows it (iconic, its task-bar
+# entry kept, the eyes gone from the screen); a pick from the task bar brings it back painted.
+minimize_and_restore() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
+  look_at 5 90 || return 1
+  xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
+  wait_until frame_iconic || { note "the minimize button left the frame as it was: $(frame_state)"; return 1; }
+  wait_until eval '! eyes_look_at "$MINIMIZE_X" "$MINIMIZE_Y"' || { note "minimized, the eyes still show"; return 1; }
+  [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries while minimized: $(taskbar_entries | tr '\n' ' ')"; return 1; }
+  wmctrl -i -a "$GLINTER_WIN"  # a pick from the task bar
+  wait_until eval '! frame_iconic && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
+  look_at 5 90 || return 1
+}
+
+# The eyes' window when the frame is hidden, by its size: EYES_WIN.
+find_hidden_eyes() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
+    read_window "$id" || continue
+    [ "$DX $DY $DW $DH" = "$EYES_X $EYES_Y $EYES_W $EYES_H" ] && { EYES_WIN=$id; return 0; }
+  done
+  return 1
+}
+
+readonly FRAME_SHOWN_AT_START="the frame shows though -h was given"
+
+# A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
+wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
+
+# The frame, shown or not: the program's window titled "Glinter".
+find_any_frame() {
+  local id
+  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
+  done
+  return 1
+}
+
+# Starts the program with -h and the given switches: the eyes alone show, where the client of the
+# frame in its first place would be, and the frame stays off the screen, the task bar's one entry
+# where the window manager can keep one; GLINTER_WIN is the frame, EYES_WIN the eyes.
+start_with_h() {
+  xdotool mousemove 2 90
+  start_glinter -h "$@" || return 1
+  if ! wait_until eval 'find_hidden_eyes && hidden_eyes_look_at 2 90'; then
+    note "the hidden eyes did not show; last seen: $EYES_SEEN"
+    find_any_frame && ! frame_off_screen && note "$FRAME_SHOWN_AT_START: $(frame_state)"
+    return 1
+  fi
+  find_any_frame || { note "no frame"; return 1; }
+  local entries
+  entries=$(taskbar_entries)
+  if wm_iconifies; then
+    [ "$entries" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries: ${entries//$'\n'/ }"; return 1; }
+  fi
+  wait_until frame_off_screen || { note "the frame shows: $(frame_state)"; return 1; }
+  # Hidden at start-up means hidden for good, whatever the window manager does once it has taken
+  # the windows in.
+  local end=$((SECONDS + 2))
+  while [ "$SECONDS" -lt "$end" ]; do
+    frame_off_screen || { note "the frame came back by itself: $(frame_state)"; return 1; }
+    sleep 0.2
+  done
+}
+
+# A click on the eyes hides the frame: the eyes stay where they were and the frame keeps the one
+# task-bar entry; the user goes on in another application, and a pick of the entry brings the
+# frame back, painted, at its place.
+hide_and_show_through_the_task_bar() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
+  look_at 2 90 || return 1
+  xdotool mousemove "$EYE_X" "$EYE_Y" click 1
+  wait_until frame_off_screen || { note "the frame did not hide: $(frame_state)"; return 1; }
+  xdotool mousemove 2 90
+  wait_until eval 'find_hidden_eyes && hidden_eyes_look_at 2 90' || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
+  [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries while hidden: $(taskbar_entries | tr '\n' ' ')"; return 1; }
+  open_other e2e-user FFFFFF 200x100+20+300 || return 1
+  wmctrl -i -a "$OTHER_WIN"
+  wait_until eval 'grep -qi "$(printf "0x%x" "$OTHER_WIN")" <<<"$(active_window)"' || { note "the user's application did not get the keyboard: $(active_window)"; return 1; }
+  frame_off_screen || { note "the frame came back when the user went on elsewhere: $(frame_state)"; return 1; }
+  wmctrl -i -a "$GLINTER_WIN"
+  wait_until eval '! frame_off_screen && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
+  look_at 630 90 || return 1
+  [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries with the frame back: $(taskbar_entries | tr '\n' ' ')"; return 1; }
+}
+
+# -h: the program starts with its frame hidden, and a pick from the task bar shows it (where there
+# is none, a click on the eyes).
+h_starts_hidden() {
+  start_with_h || return 1
+  if wm_iconifies; then
+    wmctrl -i -a "$GLINTER_WIN"
+  else
+    xdotool mousemove "$EYE_X" "$EYE_Y" click 1
+  fi
+  wait_until eval '! frame_off_screen && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
+  look_at 5 90 || return 1
+}
+
+# -h -t: a window opened over the eyes is climbed over within 2 s; it keeps the keyboard, and the
+# eyes ask for no attention.
+h_t_climbs_over_a_new_window() {
+  start_with_h -t || return 1
+  open_other e2e-over 00FF00 300x200+400+10 || return 1
+  wait_within 2 hidden_eyes_look_at 2 90 || { note "2 s after a window opened over them: $EYES_SEEN"; return 1; }
+  local active state
+  active=$(active_window)
+  grep -qi "$(printf '0x%x' "$OTHER_WIN")" <<<"$active" || { note "the new window lost the keyboard: $active"; return 1; }
+  state=$(xprop -id "$EYES_WIN" _NET_WM_STATE 2>/dev/null)
+  ! grep -q DEMANDS_ATTENTION <<<"$state" || { note "the eyes ask for attention: $state"; return 1; }
+}
+
+# -h -x: the eyes float on a copy of the window behind them.
+h_x_shows_what_lies_behind() {
+  open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
+  start_with_h -x || return 1
+  wait_until eval 'hidden_eyes_look_at 2 90 && margins_shown "$BEHIND_COLOUR"' \
+    || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+}
+
+# Why a window manager cannot carry a journey; nothing when it can.
+cannot_carry() {
+  case "$DESKTOP_WM:$1" in
+    i3:minimize_and_restore) echo "i3 has no minimized state" ;;
+    i3:hide_and_show_through_the_task_bar) echo "i3 has no task bar that lists windows, nor an iconic state to keep a hidden frame in" ;;
+  esac
+}
+
+# Faults of the program, tracked by an issue, that a journey may still meet: a line each, with a
+# pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
+# with its issue.
+known_failures() {
+  # Every journey starts the program: the frame may come up as a strip of its minimum size at the
+  # bottom-left.
+  printf '%s\t%s\n' '\) (44|96)x30' \
+    "the frame came up as a strip at the bottom-left, the start-up race (issue 16, item 1)"
+  case "$1" in
+    h_starts_hidden | h_t_climbs_over_a_new_window | h_x_shows_what_lies_behind)
+      printf '%s\t%s\n' "$FRAME_SHOWN_AT_START" \
+        "the start-up hide is lost when the window manager activates the new frame late (issue 16, item 1)"
+      ;;
+  esac
+  case "$DESKTOP_WM:$1" in
+    mutter:first_start_shows_eyes_top_right)
+      printf '%s\t%s\n' 'eye 0 at \([0-9 ]*\): 000000 000000 000000' \
+        "the frame's first paint is lost while Mutter is still starting, the eyes black until they move; cause not found (start-up, issue 16, item 1)"
+      ;;
+  esac
+}
+
+# Runs a journey, or says why it is skipped under this window manager. A journey that fails only
+# for a known fault says so and which, and does not fail the run; any other failure does.
+KNOWN=0
+matrix_journey() {
+  local reason known marker failed=$FAILED
+  reason=$(cannot_carry "$1")
+  if [ -n "$reason" ]; then
+    echo "SKIP: $1 (under $DESKTOP_WM: $reason)"
+    SKIPPED=$((SKIPPED + 1))
+    return
+  fi
+  journey "$1"
+  [ "$FAILED" -gt "$failed" ] || return 0
+  while IFS=$'\t' read -r marker known; do
+    printf '%s\n' "${NOTES[@]}" | grep -qE -- "$marker" || continue
+    echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: $known)"
+    FAILED=$failed
+    KNOWN=$((KNOWN + 1))
+    return 0
+  done < <(known_failures "$1")
+}
+
+echo "window manager: $DESKTOP_WM"
+matrix_journey first_start_shows_eyes_top_right
+matrix_journey pupils_follow_pointer
+matrix_journey title_bar_tap_does_not_stick
+matrix_journey minimize_and_restore
+matrix_journey about_from_system_menu
+matrix_journey hide_and_show_through_the_task_bar
+matrix_journey h_starts_hidden
+matrix_journey h_t_climbs_over_a_new_window
+matrix_journey h_x_shows_what_lies_behind
+matrix_journey close_saves_and_restart_returns
+[ "$KNOWN" -eq 0 ] || echo "$KNOWN known failures (named above)"
