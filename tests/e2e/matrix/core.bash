@@ -43,6 +43,8 @@ find_hidden_eyes() {
 }
 
 readonly FRAME_SHOWN_AT_START="the frame shows though -h was given"
+readonly PICKED_NOT_PAINTED="picked back from the task bar, the frame does not paint the eyes anew"
+readonly EYES_UNDER_BEHIND="the eyes lie under the window behind them"
 
 # A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
 wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
@@ -101,7 +103,7 @@ hide_and_show_through_the_task_bar() {
   frame_off_screen || { note "the frame came back when the user went on elsewhere: $(frame_state)"; return 1; }
   wmctrl -i -a "$GLINTER_WIN"
   wait_until eval '! frame_off_screen && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
-  look_at 630 90 || return 1
+  look_at 630 90 || { note "$PICKED_NOT_PAINTED"; return 1; }
   [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries with the frame back: $(taskbar_entries | tr '\n' ' ')"; return 1; }
 }
 
@@ -134,7 +136,11 @@ h_t_climbs_over_a_new_window() {
 # -h -x: the eyes float on a copy of the window behind them.
 h_x_shows_what_lies_behind() {
   open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
-  start_with_h -x || return 1
+  if ! start_with_h -x; then
+    # Given the keyboard when the frame went, the window behind may have been raised over them.
+    [[ "$EYES_SEEN" == *": $BEHIND_COLOUR $BEHIND_COLOUR $BEHIND_COLOUR;"* ]] && note "$EYES_UNDER_BEHIND"
+    return 1
+  fi
   wait_until eval 'hidden_eyes_look_at 2 90 && margins_shown "$BEHIND_COLOUR"' \
     || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
 }
@@ -162,6 +168,14 @@ known_failures() {
       ;;
   esac
   case "$DESKTOP_WM:$1" in
+    mutter:hide_and_show_through_the_task_bar)
+      printf '%s\t%s\n' "$PICKED_NOT_PAINTED" \
+        "Mutter keeps the iconic frame mapped, and the frame picked back is not painted anew (issue 16, item 4)"
+      ;;
+    fluxbox:h_x_shows_what_lies_behind | icewm:h_x_shows_what_lies_behind)
+      printf '%s\t%s\n' "$EYES_UNDER_BEHIND" \
+        "the window manager gives the keyboard to the window behind when the frame goes and raises it over the eyes just shown (issue 16, item 3, not fixed)"
+      ;;
     mutter:first_start_shows_eyes_top_right)
       printf '%s\t%s\n' 'eye 0 at \([0-9 ]*\): 000000 000000 000000' \
         "the frame's first paint is lost while Mutter is still starting, the eyes black until they move; cause not found (start-up, issue 16, item 1)"
