@@ -257,7 +257,7 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
 }
 
 void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
-  s.mapped = true;
+  s.noteMapped();
   // A window manager that keeps iconic windows mapped (a compositing one) may map the window
   // iconic; it says so in WM_STATE.
   if (!s.iconic && s.wantsIconic() && wmStateIconic(s)) {

@@ -23,6 +23,11 @@ namespace {
 // before the window is taken to stay as it is.
 constexpr std::int64_t kIconifyWaitMs = 1500;
 
+// How long a window manager is given to finish showing a window it has just mapped before it is
+// asked to iconify it. A compositing one (Mutter) animates the window's coming; iconified in the
+// middle of that, the window stays invisible when it is later restored, until it is mapped anew.
+constexpr std::int64_t kMapSettleMs = 600;
+
 // X windows have at least one pel each way.
 int AtLeastOne(LONG v) { return v < 1 ? 1 : static_cast<int>(v); }
 
@@ -176,6 +181,9 @@ void Surface::writeInitialState() {
   std::vector<unsigned long> state;
   if (!listed_) state = {atoms_.netWmStateSkipTaskbar, atoms_.netWmStateSkipPager};
   if (keepAbove_) state.push_back(atoms_.netWmStateAbove);
+  // Read as "iconic from the start" by window managers that ignore the initial state of WM_HINTS
+  // (Mutter).
+  if (wantsIconic()) state.push_back(atoms_.netWmStateHidden);
   WriteLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM, state);
 }
 
@@ -228,6 +236,7 @@ void Surface::setVisible(bool visible) {
   }
   if (visible) {
     const bool wasIconic = hiddenInTaskbar_;
+    iconifyHeldUntil_ = 0;
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
     if (!wasIconic) writeInitialState();
@@ -249,6 +258,7 @@ void Surface::setVisible(bool visible) {
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
     iconifyDeadline_ = 0;
+    iconifyHeldUntil_ = 0;
     mapRequested_ = false;
     XWithdrawWindow(display_, window_.get(), connection_.screen());
   }
@@ -274,12 +284,23 @@ void Surface::askWindowManagerAgain() {
   XFlush(display_);
 }
 
+void Surface::noteMapped() {
+  mapped = true;
+  mappedAt_ = MonotonicMs();
+}
+
 void Surface::iconify() {
   writeWmHints();
   if (!mapRequested_) {
     // Never taken in: it is taken in iconic, once it is to be seen at all.
-    if (wantVisible_ || hiddenInTaskbar_) map();
+    if (wantVisible_ || hiddenInTaskbar_) {
+      writeInitialState();
+      map();
+    }
+  } else if (mapped && MonotonicMs() < mappedAt_ + kMapSettleMs) {
+    iconifyHeldUntil_ = mappedAt_ + kMapSettleMs;
   } else if (mapped) {
+    iconifyHeldUntil_ = 0;
     XIconifyWindow(display_, window_.get(), connection_.screen());
     // A window manager that lists what the window allows is taken at its word; one that does not
     // is given a little time.
@@ -297,6 +318,13 @@ void Surface::iconify() {
   }
   // Else the window manager has still to take the window in, and reads the state from the hints
   // when it does; if it took it in before they changed, its map brings the request again.
+}
+
+void Surface::sendHeldIconify(std::int64_t now) {
+  if (iconifyHeldUntil_ == 0 || now < iconifyHeldUntil_) return;
+  iconifyHeldUntil_ = 0;
+  if (mapped && !iconic && wantsIconic()) iconify();
+  XFlush(display_);
 }
 
 void Surface::mappedThoughIconic() {
@@ -422,6 +450,7 @@ void Surface::setMinimized(bool minimize) {
     }
   } else {
     iconifyDeadline_ = 0;
+    iconifyHeldUntil_ = 0;
     wantVisible_ = true;
     writeInitialState();
     map();

@@ -78,6 +78,8 @@ class Surface {
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
+  // The window manager has mapped the window.
+  void noteMapped();
   // Iconic as last reported to the layer.
   bool minimized = false;
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
@@ -101,6 +103,10 @@ class Surface {
   void becameIconic() { iconifyDeadline_ = 0; }
   // The window manager has shown the iconic window again (the user picked it).
   void restoredByWindowManager();
+  // An iconify held back while the window manager still shows the window coming (see iconify):
+  // when it is due (0: none), and sending it once it is.
+  std::int64_t iconifyHeldUntil() const { return iconifyHeldUntil_; }
+  void sendHeldIconify(std::int64_t now);
   // The window manager has not made it iconic in the time it was given.
   bool iconifyOverdue(std::int64_t now) const { return iconifyDeadline_ != 0 && now >= iconifyDeadline_; }
   std::int64_t iconifyDeadline() const { return iconifyDeadline_; }
@@ -185,6 +191,8 @@ class Surface {
   bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
   bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
   std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
+  std::int64_t mappedAt_ = 0;         // when the window manager last mapped the window
+  std::int64_t iconifyHeldUntil_ = 0;
   bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;
   bool awaitingAnswer_ = false;

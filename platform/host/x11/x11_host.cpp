@@ -243,6 +243,7 @@ class X11Host final : public Host {
     for (;;) {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
       if (!lost()) readX();
+      if (!lost()) sendHeldIconifies();
       if (!lost()) takeRefusedIconifies();
       if (!lost()) askAgainWhatWasNotTakenIn();
       if (lost() && !quitReported_) {
@@ -264,7 +265,7 @@ class X11Host final : public Host {
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       std::int64_t until = deadline;
-      for (const std::int64_t due : {nextIconifyDeadline(), nextMapRetry()}) {
+      for (const std::int64_t due : {nextIconifyDeadline(), nextHeldIconify(), nextMapRetry()}) {
         if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
       }
       const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
@@ -403,6 +404,26 @@ class X11Host final : public Host {
       if (same) return true;
     }
     return false;
+  }
+
+  void sendHeldIconifies() {
+    const std::int64_t now = MonotonicMs();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      if (Surface* s = surfaces_.find(id); s && s->iconifyHeldUntil() != 0 && now >= s->iconifyHeldUntil()) {
+        stacking_.reset();
+        s->sendHeldIconify(now);
+      }
+    }
+  }
+
+  std::int64_t nextHeldIconify() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      const std::int64_t at = s ? s->iconifyHeldUntil() : 0;
+      if (at > 0 && (next == 0 || at < next)) next = at;
+    }
+    return next;
   }
 
   // A window the window manager did not iconify in its time stays as it is: a minimized one is
