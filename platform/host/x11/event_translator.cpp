@@ -103,6 +103,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xunmap.window)) {
         s->mapped = false;
+        if (!s->wantVisible()) wentAsAsked(*s);
         checkIconic(*s, out);
       }
       break;
@@ -247,11 +248,14 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
       XSendEvent(connection_.display(), connection_.root(), False, SubstructureNotifyMask | SubstructureRedirectMask,
                  &reply);
     }
-  } else if (e.message_type == atoms_.netActiveWindow && !s->mapped && e.data.l[0] != 1) {
-    // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame):
-    // no window manager acts on that, so the program is told directly. Our own requests (source
-    // 1, an application) are not news. A window manager that restores the window as well
-    // adds nothing: the activation is reported once.
+  } else if (e.message_type == atoms_.netActiveWindow && (!s->mapped || s->iconifyHeldUntil() != 0) &&
+             e.data.l[0] != 1) {
+    // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame,
+    // or one still to be iconified): no window manager acts on that, so the program is told
+    // directly. Our own requests (source 1, an application) are not news. A window manager that
+    // restores the window as well adds nothing: the activation is reported once. One still to be
+    // iconified may have the focus yet: that was for the window the program has since hidden.
+    if (active_ == s->id() && s->iconifyHeldUntil() != 0) active_ = 0;
     setActive(s->id(), out);
   }
 }
@@ -310,11 +314,23 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   if (s.mapped && !s.wantsIconic()) return;
   s.iconic = true;
   s.becameIconic();
+  if (s.wantsIconic()) wentAsAsked(s);
   if (!s.wantVisible()) {
     // A hidden window is iconified only to keep its task-bar entry; that is no news.
     s.iconicWhileHidden = true;
   } else {
     setIconified(s, true, out);
+  }
+}
+
+void EventTranslator::wentAsAsked(Surface& gone) {
+  // A window manager gives the keyboard to another window when the active one goes, and may
+  // raise that one too: over the windows of ours the program put on top since it asked.
+  const std::int64_t goneAt = gone.takeGoneAt();
+  if (goneAt == 0) return;
+  for (const auto& [window, id] : surfaces_.windows()) {
+    Surface* s = surfaces_.find(id);
+    if (s && s != &gone && s->wantVisible() && s->mapped && s->raisedSince(goneAt)) s->raise();
   }
 }
 

@@ -37,6 +37,8 @@ class EventTranslator {
   void onMap(Surface& surface, std::deque<Event>& out);
   void checkIconic(Surface& surface, std::deque<Event>& out);
   void shownByWindowManager(Surface& surface, std::deque<Event>& out);
+  // The window manager has taken the window off the screen as the program asked.
+  void wentAsAsked(Surface& surface);
   bool wmStateIconic(const Surface& surface) const;
   static bool pickedByUser(const Surface& surface);
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);

@@ -23,9 +23,10 @@ namespace {
 // before the window is taken to stay as it is.
 constexpr std::int64_t kIconifyWaitMs = 1500;
 
-// How long a window manager is given to finish showing a window it has just mapped before it is
-// asked to iconify it. A compositing one (Mutter) animates the window's coming; iconified in the
-// middle of that, the window stays invisible when it is later restored, until it is mapped anew.
+// How long a compositing window manager is given to finish showing a window it has just mapped
+// before it is asked to iconify it. Such a one may animate the window's coming; iconified in the
+// middle of that, the window stays invisible when it is later restored, until it is mapped anew
+// (Mutter).
 constexpr std::int64_t kMapSettleMs = 600;
 
 // X windows have at least one pel each way.
@@ -142,6 +143,12 @@ void Surface::revealIfShown() {
   XFlush(display_);
 }
 
+bool Surface::canShape() const {
+  int shapeEvent = 0;
+  int shapeError = 0;
+  return XShapeQueryExtension(display_, &shapeEvent, &shapeError);
+}
+
 void Surface::setShape(bool empty) {
   // Neither drawn nor in the way of the pointer: clicks go to the windows behind. The shape is
   // one pel outside the window rather than no rectangle at all: some compositing window managers
@@ -216,15 +223,13 @@ void Surface::writeNormalHints() {
 void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
+  if (shown && !visible) goneAt_ = MonotonicMs();
   if (!visible) activateWhenMapped_ = false;
   shownByWindowManager = false;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
   if (shapedAway_) return;
-  int shapeEvent = 0;
-  int shapeError = 0;
   // Shown by us, even where the map has not been reported back yet.
-  if (!visible && shown && !listed_ && !popup_ && wm_.present() &&
-      XShapeQueryExtension(display_, &shapeEvent, &shapeError)) {
+  if (!visible && shown && !listed_ && !popup_ && wm_.present() && canShape()) {
     // A managed window outside the task bar (not a pop-up, which no window manager manages) is
     // hidden by shaping it to nothing rather than by withdrawing it: the window manager goes on
     // managing it as it was, so showing it again is no new window to place, stack, focus or list.
@@ -236,6 +241,10 @@ void Surface::setVisible(bool visible) {
   }
   if (visible) {
     const bool wasIconic = hiddenInTaskbar_;
+    if (outOfSight_) {
+      outOfSight_ = false;
+      setShape(false);
+    }
     iconifyHeldUntil_ = 0;
     hiddenInTaskbar_ = false;
     iconicWhileHidden = false;
@@ -247,6 +256,13 @@ void Surface::setVisible(bool visible) {
     // A window with a task-bar entry keeps it while hidden: the window manager keeps an iconified
     // window in its list, and the user can pick it there to bring the window back.
     hiddenInTaskbar_ = true;
+    // Gone from the screen at once, as a hidden window is: a window manager may take its time to
+    // iconify it, and one that composites shows it shrinking away over what the program shows in
+    // its place.
+    if (!outOfSight_ && canShape()) {
+      outOfSight_ = true;
+      setShape(true);
+    }
     if (iconic) {
       iconicWhileHidden = true;
     } else {
@@ -297,7 +313,7 @@ void Surface::iconify() {
       writeInitialState();
       map();
     }
-  } else if (mapped && MonotonicMs() < mappedAt_ + kMapSettleMs) {
+  } else if (mapped && MonotonicMs() < mappedAt_ + kMapSettleMs && wm_.composited()) {
     iconifyHeldUntil_ = mappedAt_ + kMapSettleMs;
   } else if (mapped) {
     iconifyHeldUntil_ = 0;
@@ -364,6 +380,7 @@ void Surface::raise() {
   // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
   // server itself. A window manager that then takes it in while another window is active may put
   // it below that one, so the raise is asked for again once it has (tookIn).
+  raisedAt_ = MonotonicMs();
   raiseWhenTakenIn_ = !managed() && !popup_ && wm_.present();
   const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
   if (way == WindowManager::Raise::AsPager) {
@@ -399,6 +416,7 @@ void Surface::refuseAttention() {
 
 void Surface::lower() {
   raiseWhenTakenIn_ = false;
+  raisedAt_ = 0;
   // A window manager keeps the desktop's own window in a layer below all others and lowers us to
   // the bottom of our layer: just above it. (Restacking relative to the desktop window would
   // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without
@@ -442,6 +460,7 @@ void Surface::activate() {
 void Surface::setMinimized(bool minimize) {
   wantMinimized_ = minimize;
   if (minimize) {
+    goneAt_ = MonotonicMs();
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.
       iconifyDeadline_ = MonotonicMs();

@@ -48,6 +48,14 @@ class Surface {
   // To the top of the stacking order, in the way the window manager honours for a window that
   // is not the active one; it leaves the keyboard where it is.
   void raise();
+  // Raised by the program since the given time, and not lowered since.
+  bool raisedSince(std::int64_t time) const { return raisedAt_ != 0 && raisedAt_ >= time; }
+  // When the program last hid or minimized the window, once: 0 when it has not since last asked.
+  std::int64_t takeGoneAt() {
+    const std::int64_t at = goneAt_;
+    goneAt_ = 0;
+    return at;
+  }
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
   // The window manager has mapped the window: what it may have undone of the program's wishes
@@ -164,6 +172,7 @@ class Surface {
   void changeState(bool add, Atom first, Atom second);
   bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
   void writeNormalHints();
+  bool canShape() const;
   void setShape(bool empty);
   int screenHeight() const { return connection_.screenSize().cy; }
 
@@ -186,6 +195,7 @@ class Surface {
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
   bool popup_ = false;
   bool shapedAway_ = false;
+  bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
   bool presented_ = false;
   bool wantMinimized_ = false;
   bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
@@ -199,6 +209,8 @@ class Surface {
   bool activateWhenMapped_ = false;
   std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
+  std::int64_t raisedAt_ = 0;      // last raised by the program; 0 when lowered since
+  std::int64_t goneAt_ = 0;        // last hidden or minimized by the program
 };
 
 }  // namespace platform::host::x11

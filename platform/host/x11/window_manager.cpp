@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/host/x11/properties.h"
@@ -11,8 +12,12 @@ namespace platform::host::x11 {
 
 WindowManager::WindowManager(Display* display, Window root, const Atoms& atoms)
     : display_(display), root_(root), atoms_(atoms) {
+  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+  compositorSelection_ = XInternAtom(display, selection.c_str(), False);
   refresh();
 }
+
+bool WindowManager::composited() const { return XGetSelectionOwner(display_, compositorSelection_) != None; }
 
 void WindowManager::refresh() {
   present_ = false;

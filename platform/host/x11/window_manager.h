@@ -36,11 +36,14 @@ class WindowManager {
   // window manager changes.
   bool iconifies() const { return present_ && iconifies_; }
   void noteDoesNotIconify() { iconifies_ = false; }
+  // A compositing manager draws the screen (asked each time: one may start or stop at any time).
+  bool composited() const;
 
  private:
   Display* display_;
   Window root_;
   const Atoms& atoms_;
+  Atom compositorSelection_;
   bool present_ = false;
   bool iconifies_ = true;
   std::vector<unsigned long> supported_;

@@ -168,10 +168,6 @@ known_failures() {
       ;;
   esac
   case "$DESKTOP_WM:$1" in
-    mutter:hide_and_show_through_the_task_bar)
-      printf '%s\t%s\n' "$PICKED_NOT_PAINTED" \
-        "Mutter keeps the iconic frame mapped, and the frame picked back is not painted anew (issue 16, item 4)"
-      ;;
     fluxbox:h_x_shows_what_lies_behind | icewm:h_x_shows_what_lies_behind)
       printf '%s\t%s\n' "$EYES_UNDER_BEHIND" \
         "the window manager gives the keyboard to the window behind when the frame goes and raises it over the eyes just shown (issue 16, item 3, not fixed)"
