@@ -263,8 +263,8 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
 void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
   s.noteMapped();
   // A window manager that keeps iconic windows mapped (a compositing one) may map the window
-  // iconic; it says so in WM_STATE.
-  if (!s.iconic && s.wantsIconic() && wmStateIconic(s)) {
+  // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE.
+  if (s.wantsIconic() && wmStateIconic(s)) {
     checkIconic(s, out);
     return;
   }
@@ -295,6 +295,14 @@ void EventTranslator::shownByWindowManager(Surface& s, std::deque<Event>& out) {
   }
 }
 
+bool EventTranslator::hiddenWhileMapped(const Surface& s) const {
+  // Only a compositing window manager can keep a window mapped and still off the screen; it
+  // says so in the state it keeps of the window as well.
+  if (!wm_.composited()) return false;
+  const auto state = ReadLongs(connection_.display(), s.window(), atoms_.netWmState, XA_ATOM);
+  return state && std::find(state->begin(), state->end(), atoms_.netWmStateHidden) != state->end();
+}
+
 bool EventTranslator::wmStateIconic(const Surface& s) const {
   const auto state = ReadLongs(connection_.display(), s.window(), atoms_.wmState, atoms_.wmState);
   return state && !state->empty() && (*state)[0] == IconicState;
@@ -304,14 +312,15 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   const bool iconicNow = wmStateIconic(s);
   if (s.mapped && s.iconic && !iconicNow) {
     // Shown again by a window manager that kept it mapped while it was iconic.
+    s.noteMapped();
     shownByWindowManager(s, out);
     return;
   }
   if (s.iconic || !iconicNow) return;
-  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it
-  // (a compositing window manager may keep iconic windows mapped). A state written by another
-  // client on a window that stays mapped is no minimize.
-  if (s.mapped && !s.wantsIconic()) return;
+  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it or
+  // where the window manager keeps iconic windows mapped and hides them itself. A state written
+  // by another client on a window that stays on the screen is no minimize.
+  if (s.mapped && !s.wantsIconic() && !hiddenWhileMapped(s)) return;
   s.iconic = true;
   s.becameIconic();
   if (s.wantsIconic()) wentAsAsked(s);
@@ -358,7 +367,9 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
   }
   Surface* s = surfaces_.findWindow(e.window);
   if (s && e.atom == atoms_.netWmState) s->refuseAttention();
-  if (s && e.atom == atoms_.wmState) checkIconic(*s, out);
+  // A window manager that keeps the window mapped while iconic writes both when it iconifies it
+  // or shows it again, in either order.
+  if (s && (e.atom == atoms_.wmState || (e.atom == atoms_.netWmState && s->mapped))) checkIconic(*s, out);
 }
 
 void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {

@@ -40,6 +40,8 @@ class EventTranslator {
   // The window manager has taken the window off the screen as the program asked.
   void wentAsAsked(Surface& surface);
   bool wmStateIconic(const Surface& surface) const;
+  // The window manager holds the mapped window off the screen.
+  bool hiddenWhileMapped(const Surface& surface) const;
   static bool pickedByUser(const Surface& surface);
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);

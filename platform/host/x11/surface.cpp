@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ constexpr std::int64_t kIconifyWaitMs = 1500;
 // middle of that, the window stays invisible when it is later restored, until it is mapped anew
 // (Mutter).
 constexpr std::int64_t kMapSettleMs = 600;
+
+// When the pixels of a window a compositing window manager has just shown are shown again, after
+// it showed it: what the program drew while it animated the window's coming may never reach the
+// screen (Mutter), and a loaded machine may stretch the animation.
+constexpr std::array<std::int64_t, 3> kShowAgainAfterMs = {400, 1200, 3000};
 
 // X windows have at least one pel each way.
 int AtLeastOne(LONG v) { return v < 1 ? 1 : static_cast<int>(v); }
@@ -303,6 +309,20 @@ void Surface::askWindowManagerAgain() {
 void Surface::noteMapped() {
   mapped = true;
   mappedAt_ = MonotonicMs();
+  showsAgainDone_ = wm_.composited() ? 0 : kShowAgainAfterMs.size();
+}
+
+std::int64_t Surface::showAgainAt() const {
+  return showsAgainDone_ < kShowAgainAfterMs.size() ? mappedAt_ + kShowAgainAfterMs[showsAgainDone_] : 0;
+}
+
+bool Surface::showAgainIfDue(std::int64_t now) {
+  const std::int64_t due = showAgainAt();
+  if (due == 0 || now < due) return false;
+  while (showsAgainDone_ < kShowAgainAfterMs.size() && mappedAt_ + kShowAgainAfterMs[showsAgainDone_] <= now)
+    ++showsAgainDone_;
+  if (!mapped || !wantVisible_ || shapedAway_ || !presented_) return false;
+  return image_->put(window_.get(), gc_.get(), {0, 0, image_->width(), image_->height()});
 }
 
 void Surface::iconify() {

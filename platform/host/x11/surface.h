@@ -86,8 +86,13 @@ class Surface {
   // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
   bool mapped = false;
-  // The window manager has mapped the window.
+  // The window manager has mapped the window, or shown it again while it kept it mapped.
   void noteMapped();
+  // A compositing window manager may drop what is drawn while it shows a window coming: the
+  // pixels are shown again a few times after (when the next is due: 0 for none).
+  std::int64_t showAgainAt() const;
+  // True when the server reads the pels later (see present).
+  bool showAgainIfDue(std::int64_t now);
   // Iconic as last reported to the layer.
   bool minimized = false;
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
@@ -202,6 +207,7 @@ class Surface {
   bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
   std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
   std::int64_t mappedAt_ = 0;         // when the window manager last mapped the window
+  std::size_t showsAgainDone_ = 0;    // of kShowAgainAfterMs since then; all of them when not composited
   std::int64_t iconifyHeldUntil_ = 0;
   bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;

@@ -244,6 +244,7 @@ class X11Host final : public Host {
       if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
       if (!lost()) readX();
       if (!lost()) sendHeldIconifies();
+      if (!lost()) showAgainWhatWasJustShown();
       if (!lost()) takeRefusedIconifies();
       if (!lost()) askAgainWhatWasNotTakenIn();
       if (lost() && !quitReported_) {
@@ -265,7 +266,7 @@ class X11Host final : public Host {
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       std::int64_t until = deadline;
-      for (const std::int64_t due : {nextIconifyDeadline(), nextHeldIconify(), nextMapRetry()}) {
+      for (const std::int64_t due : {nextIconifyDeadline(), nextHeldIconify(), nextShowAgain(), nextMapRetry()}) {
         if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
       }
       const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
@@ -414,6 +415,34 @@ class X11Host final : public Host {
         s->sendHeldIconify(now);
       }
     }
+  }
+
+  void showAgainWhatWasJustShown() {
+    const std::int64_t now = MonotonicMs();
+    bool shown = false;
+    bool unread = false;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      if (Surface* s = surfaces_.find(id); s && s->showAgainAt() != 0 && now >= s->showAgainAt()) {
+        shown = true;
+        if (s->showAgainIfDue(now)) unread = true;
+      }
+    }
+    // The program may draw into the pels as soon as it has its next event.
+    if (unread) {
+      sync();
+    } else if (shown) {
+      XFlush(display_);
+    }
+  }
+
+  std::int64_t nextShowAgain() const {
+    std::int64_t next = 0;
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      const std::int64_t at = s ? s->showAgainAt() : 0;
+      if (at > 0 && (next == 0 || at < next)) next = at;
+    }
+    return next;
   }
 
   std::int64_t nextHeldIconify() const {

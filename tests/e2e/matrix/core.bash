@@ -1,7 +1,8 @@
 # The journeys every desktop must carry, under the window manager of the run (GLINTER_WM; see
-# scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, the
-# About box, hiding the frame and showing it again from the task bar, the switches -h, -h -t and
-# -h -x, close and restart. CTest runs this file once per window manager, each on its own Xvfb.
+# scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, a
+# restart minimized, the About box, hiding the frame and showing it again from the task bar, the
+# switches -h, -h -t and -h -x, close and restart. CTest runs this file once per window manager,
+# each on its own Xvfb.
 # Sourced by tests/e2e/run.
 
 MATRIX_JOURNEYS=$(dirname "${BASH_SOURCE[0]}")/../journeys
@@ -30,6 +31,33 @@ minimize_and_restore() {
   wmctrl -i -a "$GLINTER_WIN"  # a pick from the task bar
   wait_until eval '! frame_iconic && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
   look_at 5 90 || return 1
+}
+
+# Minimized, then the session ends (SIGHUP): the next start is minimized as the window manager
+# knows it (iconic, its one task-bar entry, and it stays so), and a pick from the task bar shows it
+# at its place, painted.
+minimized_survives_a_restart() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
+  look_at 5 90 || return 1
+  xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
+  wait_until frame_iconic || { note "the minimize button left the frame as it was: $(frame_state)"; return 1; }
+  kill -HUP "$GLINTER_PID"
+  wait_glinter_end || { note "the program did not end on SIGHUP"; return 1; }
+  "$GLINTER" >>"$WORK/glinter.log" 2>&1 &
+  GLINTER_PID=$!
+  GLINTER_WIN=
+  wait_until eval 'find_any_frame && frame_managed' || { note "restarted, the frame was not taken in"; return 1; }
+  wait_until frame_iconic || { note "restarted minimized, the frame is not: $(frame_state)"; return 1; }
+  local end=$((SECONDS + 2))
+  while [ "$SECONDS" -lt "$end" ]; do
+    frame_iconic || { note "the restarted frame came back by itself: $(frame_state)"; return 1; }
+    sleep 0.2
+  done
+  [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries: $(taskbar_entries | tr '\n' ' ')"; return 1; }
+  wmctrl -i -a "$GLINTER_WIN"
+  wait_until eval '! frame_iconic && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
+  look_at 630 90 || { note "$PICKED_NOT_PAINTED"; return 1; }
 }
 
 # The eyes' window when the frame is hidden, by its size: EYES_WIN.
@@ -148,7 +176,7 @@ h_x_shows_what_lies_behind() {
 # Why a window manager cannot carry a journey; nothing when it can.
 cannot_carry() {
   case "$DESKTOP_WM:$1" in
-    i3:minimize_and_restore) echo "i3 has no minimized state" ;;
+    i3:minimize_and_restore | i3:minimized_survives_a_restart) echo "i3 has no minimized state" ;;
     i3:hide_and_show_through_the_task_bar) echo "i3 has no task bar that lists windows, nor an iconic state to keep a hidden frame in" ;;
   esac
 }
@@ -206,6 +234,7 @@ matrix_journey first_start_shows_eyes_top_right
 matrix_journey pupils_follow_pointer
 matrix_journey title_bar_tap_does_not_stick
 matrix_journey minimize_and_restore
+matrix_journey minimized_survives_a_restart
 matrix_journey about_from_system_menu
 matrix_journey hide_and_show_through_the_task_bar
 matrix_journey h_starts_hidden
