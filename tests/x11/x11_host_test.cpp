@@ -13,11 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display.h"
@@ -1185,6 +1187,48 @@ TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBei
   for (const Event& e : shown) EXPECT_NE(e.kind, EventKind::Exposed) << "a repaint was asked for";
   EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
+  XDestroyWindow(other_, theirs);
+}
+
+// A window manager may raise the window it gives the keyboard to a moment after ours went (an
+// auto-raise). Eyes just put on top stay there for a moment; after it, a window raised over them
+// stays over them.
+TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereForAMoment) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  constexpr std::int64_t kHoldMs = 4000;
+  openHost({.holdOnTopMs = kHoldMs});
+  const Window theirs = foreignWindow(100, 100, 200, 150, 0xFF0000);
+  settle();
+  const SurfaceId eyes = host_->createSurface({150, 250, 40, 30});
+  host_->setTaskbarEntry(eyes, false, "");
+  host_->setFocusOnShow(eyes, false);
+  host_->setVisible(eyes, true);
+  host_->raise(eyes);
+  settle();
+  // The hold runs from the raise, or from the window manager's taking the window in.
+  const auto heldSince = std::chrono::steady_clock::now();
+  auto eyesOnTop = [&] {
+    const auto stack = host_->stacking();
+    const auto ours = std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return e.ours && e.surface == eyes; });
+    const auto other = std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return !e.ours && e.foreign == theirs; });
+    EXPECT_NE(ours, stack.end());
+    EXPECT_NE(other, stack.end());
+    return ours > other;
+  };
+  auto raiseTheirs = [&] {
+    XRaiseWindow(other_, theirs);
+    XSync(other_, False);
+    settle();
+  };
+  ASSERT_TRUE(eyesOnTop());
+
+  raiseTheirs();
+  EXPECT_TRUE(eyesOnTop()) << "raised over while held on top";
+
+  std::this_thread::sleep_until(heldSince + std::chrono::milliseconds(kHoldMs + 100));
+  raiseTheirs();
+  EXPECT_FALSE(eyesOnTop()) << "kept on top for good";
   XDestroyWindow(other_, theirs);
 }
 

@@ -70,6 +70,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         onRootChange(xevent, out);
       } else if (e.event == root) {
         pushStackingChanged(out);
+        coveredByAnother(e);
         // Our window moves with its frame without being told (the window manager may tell it
         // before it moves the frame).
         if (Surface* s = surfaces_.findFrame(e.window))
@@ -210,6 +211,10 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, unsig
   // (reparenting it, or nothing yet) is no choice of the user's: the window stays where the
   // program put it.
   if (surface.awaitingWindowManager()) return;
+  // Hidden by the program but still on the screen, the window is on its way off it: what the
+  // window manager does with it meanwhile (taking off, say, the title bar it gave it before it
+  // read that the window wants none) is no move of the user's.
+  if (surface.hiddenInTaskbar() && surface.mapped) return;
   // Under a reparenting window manager the event's position is relative to its frame (or, when
   // it sends one itself, already on the root): ask where the window is now. That also skips
   // stale notices of moves already overtaken by newer requests.
@@ -316,6 +321,14 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   } else {
     setIconified(s, true, out);
   }
+}
+
+void EventTranslator::coveredByAnother(const XConfigureEvent& e) {
+  // A window of another application put right above one of ours (the window below it is ours).
+  if (e.above == None || surfaces_.findFrame(e.window) || surfaces_.findWindow(e.window)) return;
+  Surface* s = surfaces_.findFrame(e.above);
+  if (!s) s = surfaces_.findWindow(e.above);
+  if (s) s->coveredByAnother();
 }
 
 bool EventTranslator::pickedByUser(const Surface& s) {

@@ -42,6 +42,7 @@ class EventTranslator {
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);
   void onRootChange(XEvent& xevent, std::deque<Event>& out);
+  void coveredByAnother(const XConfigureEvent& e);
   void setIconified(Surface& surface, bool iconified, std::deque<Event>& out);
   void setActive(SurfaceId surface, std::deque<Event>& out);
   static void pushStackingChanged(std::deque<Event>& out);

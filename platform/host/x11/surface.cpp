@@ -81,7 +81,7 @@ void SetLegacyText(Display* display, Window window, std::string_view text, bool 
 }  // namespace
 
 Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
-                 const Rect& screenRect, bool sharedMemory)
+                 const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs)
     : connection_(connection),
       atoms_(atoms),
       wm_(wm),
@@ -92,7 +92,8 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
       window_(display_, CreateXWindow(connection, ToX(screenRect, connection.screenSize().cy))),
       gc_(display_, window_.get()),
       image_(std::make_unique<PixelImage>(connection, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
-                                          sharedMemory)) {
+                                          sharedMemory)),
+      holdOnTopMs_(holdOnTopMs) {
   const Window w = window_.get();
   frame = w;
   const PROGRAMIDENTITY& identity = WinQueryProgramIdentity();
@@ -333,6 +334,15 @@ void Surface::iconifyRefused() {
 }
 
 void Surface::raise() {
+  heldOnTopUntil_ = takesFocus_ ? 0 : MonotonicMs() + holdOnTopMs_;
+  askRaise();
+}
+
+void Surface::coveredByAnother() {
+  if (mapped && heldOnTopUntil_ != 0 && MonotonicMs() < heldOnTopUntil_) askRaise();
+}
+
+void Surface::askRaise() {
   // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
   // server itself. A window manager that then takes it in while another window is active may put
   // it below that one, so the raise is asked for again once it has (tookIn).
@@ -371,6 +381,7 @@ void Surface::refuseAttention() {
 
 void Surface::lower() {
   raiseWhenTakenIn_ = false;
+  heldOnTopUntil_ = 0;
   // A window manager keeps the desktop's own window in a layer below all others and lowers us to
   // the bottom of our layer: just above it. (Restacking relative to the desktop window would
   // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without

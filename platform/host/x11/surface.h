@@ -22,7 +22,7 @@ namespace platform::host::x11 {
 class Surface {
  public:
   Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
-          const Rect& screenRect, bool sharedMemory);
+          const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs);
 
   SurfaceId id() const { return id_; }
   Window window() const { return window_.get(); }
@@ -46,8 +46,14 @@ class Surface {
   void setRect(const Rect& screenRect);
   void setVisible(bool visible);
   // To the top of the stacking order, in the way the window manager honours for a window that
-  // is not the active one; it leaves the keyboard where it is.
+  // is not the active one; it leaves the keyboard where it is. A window that takes no focus is
+  // held there for a moment (coveredByAnother).
   void raise();
+  // Another window was put right over this one. While the hold of the last raise lasts, the raise
+  // is asked for again: a window manager that gives the keyboard to another window when ours
+  // goes may raise that one a moment later (an auto-raise after a delay), over the window the
+  // program has just put on top.
+  void coveredByAnother();
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
   // The window manager has mapped the window: what it may have undone of the program's wishes
@@ -159,6 +165,7 @@ class Surface {
   bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
   void writeNormalHints();
   void setShape(bool empty);
+  void askRaise();
   int screenHeight() const { return connection_.screenSize().cy; }
 
   const Connection& connection_;
@@ -191,6 +198,8 @@ class Surface {
   bool activateWhenMapped_ = false;
   std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
+  std::int64_t holdOnTopMs_;
+  std::int64_t heldOnTopUntil_ = 0;  // raised, and kept on top until then
 };
 
 }  // namespace platform::host::x11
