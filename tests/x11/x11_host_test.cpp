@@ -1191,23 +1191,34 @@ TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBei
 }
 
 // A window manager may raise the window it gives the keyboard to a moment after ours went (an
-// auto-raise). Eyes just put on top stay there for a moment; after it, a window raised over them
-// stays over them.
-TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereForAMoment) {
+// auto-raise). Eyes just put on top stay there for a moment; a window merely raised over them, or
+// given the keyboard after that moment, stays over them.
+TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereAgainstTheNextActiveWindow) {
   startOpenbox();
   if (HasFatalFailure() || IsSkipped()) return;
   constexpr std::int64_t kHoldMs = 4000;
   openHost({.holdOnTopMs = kHoldMs});
+  const Window first = foreignWindow(400, 300, 100, 100, 0x00FF00);
   const Window theirs = foreignWindow(100, 100, 200, 150, 0xFF0000);
-  settle();
+  // Given the keyboard as by a pick in the task bar; openbox raises the window it activates.
+  auto activate = [&](Window w) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2;
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+    settle();
+  };
+  activate(theirs);
   const SurfaceId eyes = host_->createSurface({150, 250, 40, 30});
   host_->setTaskbarEntry(eyes, false, "");
   host_->setFocusOnShow(eyes, false);
   host_->setVisible(eyes, true);
   host_->raise(eyes);
   settle();
-  // The hold runs from the raise, or from the window manager's taking the window in.
-  const auto heldSince = std::chrono::steady_clock::now();
   auto eyesOnTop = [&] {
     const auto stack = host_->stacking();
     const auto ours = std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return e.ours && e.surface == eyes; });
@@ -1216,20 +1227,27 @@ TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereForAMoment) {
     EXPECT_NE(other, stack.end());
     return ours > other;
   };
-  auto raiseTheirs = [&] {
-    XRaiseWindow(other_, theirs);
-    XSync(other_, False);
-    settle();
-  };
   ASSERT_TRUE(eyesOnTop());
+  XRaiseWindow(other_, theirs);
+  XSync(other_, False);
+  settle();
+  EXPECT_FALSE(eyesOnTop()) << "a window that had the keyboard before was not let over the eyes";
 
-  raiseTheirs();
-  EXPECT_TRUE(eyesOnTop()) << "raised over while held on top";
+  activate(first);
+  host_->raise(eyes);
+  settle();
+  // The hold runs from the raise, or from the window manager's taking the window in.
+  const auto heldSince = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eyesOnTop());
+  activate(theirs);
+  EXPECT_TRUE(eyesOnTop()) << "the window given the keyboard a moment later came over the eyes";
 
   std::this_thread::sleep_until(heldSince + std::chrono::milliseconds(kHoldMs + 100));
-  raiseTheirs();
+  activate(first);
+  activate(theirs);
   EXPECT_FALSE(eyesOnTop()) << "kept on top for good";
   XDestroyWindow(other_, theirs);
+  XDestroyWindow(other_, first);
 }
 
 // ---- A window manager that takes its time, or acts as it sees fit.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/host/x11/clock.h"
 #include "platform/host/x11/key_translation.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
@@ -324,11 +325,12 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
 }
 
 void EventTranslator::coveredByAnother(const XConfigureEvent& e) {
-  // A window of another application put right above one of ours (the window below it is ours).
-  if (e.above == None || surfaces_.findFrame(e.window) || surfaces_.findWindow(e.window)) return;
+  // The window of another application that has the keyboard put right above one of ours (the
+  // window below it is ours).
+  if (e.above == None || e.window != foreignActive_) return;
   Surface* s = surfaces_.findFrame(e.above);
   if (!s) s = surfaces_.findWindow(e.above);
-  if (s) s->coveredByAnother();
+  if (s) s->coveredByActive(foreignActiveSince_);
 }
 
 bool EventTranslator::pickedByUser(const Surface& s) {
@@ -348,6 +350,19 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       // window to the next, and focus events tell when we lose it.
       Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr;
       if (s && pickedByUser(*s)) setActive(s->id(), out);
+      const Window foreign = !s && active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
+      if (foreign != None) {
+        foreignActive_ = TopLevelOf(connection_.display(), connection_.root(), foreign);
+        foreignActiveSince_ = MonotonicMs();
+        // Activating it, the window manager may already have raised it over ours.
+        for (const auto& [window, id] : surfaces_.windows()) {
+          Surface* held = surfaces_.find(id);
+          if (held && held->mapped && LiesAbove(connection_.display(), connection_.root(), foreignActive_, held->frame))
+            held->coveredByActive(foreignActiveSince_);
+        }
+      } else if (s) {
+        foreignActive_ = None;
+      }
     } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
       wm_.refresh();
     }

@@ -54,6 +54,10 @@ class EventTranslator {
   DestroyWatch& watch_;
   std::unordered_map<Window, XRect> exposed_;
   SurfaceId active_ = 0;
+  // Another application's window that has the keyboard (the window manager's frame of it), and
+  // since when.
+  Window foreignActive_ = None;
+  std::int64_t foreignActiveSince_ = 0;
 };
 
 }  // namespace platform::host::x11

@@ -334,12 +334,17 @@ void Surface::iconifyRefused() {
 }
 
 void Surface::raise() {
-  heldOnTopUntil_ = takesFocus_ ? 0 : MonotonicMs() + holdOnTopMs_;
+  raisedAt_ = MonotonicMs();
+  heldOnTopUntil_ = takesFocus_ ? 0 : raisedAt_ + holdOnTopMs_;
   askRaise();
 }
 
-void Surface::coveredByAnother() {
-  if (mapped && heldOnTopUntil_ != 0 && MonotonicMs() < heldOnTopUntil_) askRaise();
+void Surface::coveredByActive(std::int64_t activeSince) {
+  if (!mapped || activeSince < raisedAt_ || activeSince == answeredActivation_ || MonotonicMs() >= heldOnTopUntil_)
+    return;
+  // Once for each activation: a later raise of the same window is the user's.
+  answeredActivation_ = activeSince;
+  askRaise();
 }
 
 void Surface::askRaise() {
@@ -364,7 +369,11 @@ void Surface::askRaise() {
 
 void Surface::tookIn() {
   refuseAttention();
-  if (raiseWhenTakenIn_) raise();
+  if (raiseWhenTakenIn_) {
+    // The hold runs from here, as from a raise, for what the window manager does next.
+    if (heldOnTopUntil_ != 0) heldOnTopUntil_ = MonotonicMs() + holdOnTopMs_;
+    askRaise();
+  }
 }
 
 void Surface::refuseAttention() {

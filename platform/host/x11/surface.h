@@ -47,13 +47,14 @@ class Surface {
   void setVisible(bool visible);
   // To the top of the stacking order, in the way the window manager honours for a window that
   // is not the active one; it leaves the keyboard where it is. A window that takes no focus is
-  // held there for a moment (coveredByAnother).
+  // held there for a moment (coveredByActive).
   void raise();
-  // Another window was put right over this one. While the hold of the last raise lasts, the raise
-  // is asked for again: a window manager that gives the keyboard to another window when ours
-  // goes may raise that one a moment later (an auto-raise after a delay), over the window the
-  // program has just put on top.
-  void coveredByAnother();
+  // Another application's window, given the keyboard at the time given, lies over this one.
+  // Given the keyboard since the last raise, and while the hold of that raise lasts, the raise is
+  // asked for again, once: a window manager that gives the keyboard to another window when ours
+  // goes may raise that one with it or a moment later (an auto-raise), over the window the program
+  // has just put on top. A window merely raised over ours stays there.
+  void coveredByActive(std::int64_t activeSince);
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
   // The window manager has mapped the window: what it may have undone of the program's wishes
@@ -199,6 +200,8 @@ class Surface {
   std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
   std::int64_t holdOnTopMs_;
+  std::int64_t raisedAt_ = 0;
+  std::int64_t answeredActivation_ = 0;  // the activation (its time) last raised over
   std::int64_t heldOnTopUntil_ = 0;  // raised, and kept on top until then
 };
 
