@@ -136,12 +136,12 @@ I3
   fi
 }
 
-# Opens a window in a solid colour and waits until the screen shows it, then closes it.
+# Opens a window in a solid colour and waits until the screen shows it, then closes it. A window
+# manager that announces itself while it is still starting up may drop the request to show a
+# window (openbox does, now and then): a probe it has not taken in after a few seconds is closed
+# and another one opened, as the program asks again for a window not taken in.
 screen_shows_a_window() {
-  local work=$1 probe id info x y w h shown=1
-  xmessage -geometry 64x64+0+0 -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
-    >/dev/null 2>&1 &
-  probe=$!
+  local work=$1 probe id info x y w h seen= shown=1 end=$((SECONDS + 30))
   probe_shown() {
     id=$(xdotool search --onlyvisible --classname '^desktop-probe$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) || return 1
@@ -150,11 +150,21 @@ screen_shows_a_window() {
     w=$(awk '/Width:/ {print $NF}' <<<"$info")
     h=$(awk '/Height:/ {print $NF}' <<<"$info")
     import -window root "$work/probe.png" 2>/dev/null || return 1
-    [ "$(identify -format "%[hex:p{$((x + w / 2)),$((y + h / 2))}]" "$work/probe.png" 2>/dev/null)" = 00FF00 ]
+    seen=$(identify -format "%[hex:p{$((x + w / 2)),$((y + h / 2))}]" "$work/probe.png" 2>/dev/null)
+    [ "$seen" = 00FF00 ]
   }
-  wait_until -t 30 probe_shown && shown=0
-  stop_pid "$probe"
-  wait_until eval '[ -z "$(xdotool search --classname "^desktop-probe$" 2>/dev/null)" ]'
+  while [ "$shown" -ne 0 ] && [ "$SECONDS" -lt "$end" ]; do
+    xmessage -geometry 64x64+0+0 -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
+      >"$work/probe.log" 2>&1 &
+    probe=$!
+    wait_until -t 5 probe_shown && shown=0
+    if [ "$shown" -ne 0 ]; then
+      echo "desktop: the probe window ${id:-(not shown)} at ${x:-?},${y:-?} ${w:-?}x${h:-?} shows ${seen:-nothing} at its centre" >&2
+      kill -0 "$probe" 2>/dev/null || { echo "desktop: the probe ended:" >&2; cat "$work/probe.log" >&2; }
+    fi
+    stop_pid "$probe"
+    wait_until eval '[ -z "$(xdotool search --classname "^desktop-probe$" 2>/dev/null)" ]'
+  done
   return $shown
 }
 

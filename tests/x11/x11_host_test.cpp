@@ -13,11 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display.h"
@@ -1186,6 +1188,66 @@ TEST_F(X11HostTest, WithOpenboxAWindowOutsideTheTaskBarHidesForAMomentWithoutBei
   EXPECT_EQ(screenPixel(110, 160) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST"), clients);
   XDestroyWindow(other_, theirs);
+}
+
+// A window manager may raise the window it gives the keyboard to a moment after ours went (an
+// auto-raise). Eyes just put on top stay there for a moment; a window merely raised over them, or
+// given the keyboard after that moment, stays over them.
+TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereAgainstTheNextActiveWindow) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  constexpr std::int64_t kHoldMs = 4000;
+  openHost({.holdOnTopMs = kHoldMs});
+  const Window first = foreignWindow(400, 300, 100, 100, 0x00FF00);
+  const Window theirs = foreignWindow(100, 100, 200, 150, 0xFF0000);
+  // Given the keyboard as by a pick in the task bar; openbox raises the window it activates.
+  auto activate = [&](Window w) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2;
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+    settle();
+  };
+  activate(theirs);
+  const SurfaceId eyes = host_->createSurface({150, 250, 40, 30});
+  host_->setTaskbarEntry(eyes, false, "");
+  host_->setFocusOnShow(eyes, false);
+  host_->setVisible(eyes, true);
+  host_->raise(eyes);
+  settle();
+  auto eyesOnTop = [&] {
+    const auto stack = host_->stacking();
+    const auto ours = std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return e.ours && e.surface == eyes; });
+    const auto other = std::find_if(stack.begin(), stack.end(), [&](const StackEntry& e) { return !e.ours && e.foreign == theirs; });
+    EXPECT_NE(ours, stack.end());
+    EXPECT_NE(other, stack.end());
+    return ours > other;
+  };
+  ASSERT_TRUE(eyesOnTop());
+  XRaiseWindow(other_, theirs);
+  XSync(other_, False);
+  settle();
+  EXPECT_FALSE(eyesOnTop()) << "a window that had the keyboard before was not let over the eyes";
+
+  activate(first);
+  host_->raise(eyes);
+  settle();
+  // The hold runs from the raise, or from the window manager's taking the window in.
+  const auto heldSince = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eyesOnTop());
+  activate(theirs);
+  EXPECT_TRUE(eyesOnTop()) << "the window given the keyboard a moment later came over the eyes";
+
+  std::this_thread::sleep_until(heldSince + std::chrono::milliseconds(kHoldMs + 100));
+  activate(first);
+  activate(theirs);
+  EXPECT_FALSE(eyesOnTop()) << "kept on top for good";
+  XDestroyWindow(other_, theirs);
+  XDestroyWindow(other_, first);
 }
 
 // ---- A window manager that takes its time, or acts as it sees fit.

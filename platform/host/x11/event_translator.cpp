@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/host/x11/clock.h"
 #include "platform/host/x11/key_translation.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
@@ -70,6 +71,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         onRootChange(xevent, out);
       } else if (e.event == root) {
         pushStackingChanged(out);
+        coveredByAnother(e);
         // Our window moves with its frame without being told (the window manager may tell it
         // before it moves the frame).
         if (Surface* s = surfaces_.findFrame(e.window))
@@ -103,7 +105,6 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xunmap.window)) {
         s->mapped = false;
-        if (!s->wantVisible()) wentAsAsked(*s);
         checkIconic(*s, out);
       }
       break;
@@ -211,6 +212,10 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, unsig
   // (reparenting it, or nothing yet) is no choice of the user's: the window stays where the
   // program put it.
   if (surface.awaitingWindowManager()) return;
+  // Hidden by the program but still on the screen, the window is on its way off it: what the
+  // window manager does with it meanwhile (taking off, say, the title bar it gave it before it
+  // read that the window wants none) is no move of the user's.
+  if (surface.hiddenInTaskbar() && surface.mapped) return;
   // Under a reparenting window manager the event's position is relative to its frame (or, when
   // it sends one itself, already on the root): ask where the window is now. That also skips
   // stale notices of moves already overtaken by newer requests.
@@ -323,7 +328,6 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   if (s.mapped && !s.wantsIconic() && !hiddenWhileMapped(s)) return;
   s.iconic = true;
   s.becameIconic();
-  if (s.wantsIconic()) wentAsAsked(s);
   if (!s.wantVisible()) {
     // A hidden window is iconified only to keep its task-bar entry; that is no news.
     s.iconicWhileHidden = true;
@@ -332,15 +336,13 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   }
 }
 
-void EventTranslator::wentAsAsked(Surface& gone) {
-  // A window manager gives the keyboard to another window when the active one goes, and may
-  // raise that one too: over the windows of ours the program put on top since it asked.
-  const std::int64_t goneAt = gone.takeGoneAt();
-  if (goneAt == 0) return;
-  for (const auto& [window, id] : surfaces_.windows()) {
-    Surface* s = surfaces_.find(id);
-    if (s && s != &gone && s->wantVisible() && s->mapped && s->raisedSince(goneAt)) s->raise();
-  }
+void EventTranslator::coveredByAnother(const XConfigureEvent& e) {
+  // The window of another application that has the keyboard put right above one of ours (the
+  // window below it is ours).
+  if (e.above == None || e.window != foreignActive_) return;
+  Surface* s = surfaces_.findFrame(e.above);
+  if (!s) s = surfaces_.findWindow(e.above);
+  if (s) s->coveredByActive(foreignActiveSince_);
 }
 
 bool EventTranslator::pickedByUser(const Surface& s) {
@@ -360,6 +362,19 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       // window to the next, and focus events tell when we lose it.
       Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr;
       if (s && pickedByUser(*s)) setActive(s->id(), out);
+      const Window foreign = !s && active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
+      if (foreign != None) {
+        foreignActive_ = TopLevelOf(connection_.display(), connection_.root(), foreign);
+        foreignActiveSince_ = MonotonicMs();
+        // Activating it, the window manager may already have raised it over ours.
+        for (const auto& [window, id] : surfaces_.windows()) {
+          Surface* held = surfaces_.find(id);
+          if (held && held->mapped && LiesAbove(connection_.display(), connection_.root(), foreignActive_, held->frame))
+            held->coveredByActive(foreignActiveSince_);
+        }
+      } else if (s) {
+        foreignActive_ = None;
+      }
     } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
       wm_.refresh();
     }

@@ -37,8 +37,6 @@ class EventTranslator {
   void onMap(Surface& surface, std::deque<Event>& out);
   void checkIconic(Surface& surface, std::deque<Event>& out);
   void shownByWindowManager(Surface& surface, std::deque<Event>& out);
-  // The window manager has taken the window off the screen as the program asked.
-  void wentAsAsked(Surface& surface);
   bool wmStateIconic(const Surface& surface) const;
   // The window manager holds the mapped window off the screen.
   bool hiddenWhileMapped(const Surface& surface) const;
@@ -46,6 +44,7 @@ class EventTranslator {
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);
   void onRootChange(XEvent& xevent, std::deque<Event>& out);
+  void coveredByAnother(const XConfigureEvent& e);
   void setIconified(Surface& surface, bool iconified, std::deque<Event>& out);
   void setActive(SurfaceId surface, std::deque<Event>& out);
   static void pushStackingChanged(std::deque<Event>& out);
@@ -57,6 +56,10 @@ class EventTranslator {
   DestroyWatch& watch_;
   std::unordered_map<Window, XRect> exposed_;
   SurfaceId active_ = 0;
+  // Another application's window that has the keyboard (the window manager's frame of it), and
+  // since when.
+  Window foreignActive_ = None;
+  std::int64_t foreignActiveSince_ = 0;
 };
 
 }  // namespace platform::host::x11

@@ -94,6 +94,21 @@ Window TopLevelOf(Display* display, Window root, Window window) {
   }
 }
 
+bool LiesAbove(Display* display, Window root, Window upper, Window lower) {
+  Window rootReturn = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return false;
+  std::unique_ptr<Window, XFreeWindows> owned(children);
+  bool lowerSeen = false;
+  for (unsigned i = 0; i < count; ++i) {
+    if (children[i] == lower) lowerSeen = true;
+    if (children[i] == upper) return lowerSeen;
+  }
+  return false;
+}
+
 Window DesktopWindow(Display* display, Window root, const Atoms& atoms) {
   Window rootReturn = None;
   Window parent = None;

@@ -27,6 +27,9 @@ std::vector<StackEntry> QueryStacking(const Connection& connection, const Atoms&
 // The desktop's own window (type _NET_WM_WINDOW_TYPE_DESKTOP) among the root's children, or None.
 Window DesktopWindow(Display* display, Window root, const Atoms& atoms);
 
+// Whether the root's child `upper` lies above its child `lower`.
+bool LiesAbove(Display* display, Window root, Window upper, Window lower);
+
 // The child of the root that holds the window (the window itself when no window manager
 // reparented it); None when it no longer exists.
 Window TopLevelOf(Display* display, Window root, Window window);

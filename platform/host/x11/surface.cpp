@@ -93,7 +93,7 @@ void SetLegacyText(Display* display, Window window, std::string_view text, bool 
 }  // namespace
 
 Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
-                 const Rect& screenRect, bool sharedMemory)
+                 const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs)
     : connection_(connection),
       atoms_(atoms),
       wm_(wm),
@@ -104,7 +104,8 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
       window_(display_, CreateXWindow(connection, ToX(screenRect, connection.screenSize().cy))),
       gc_(display_, window_.get()),
       image_(std::make_unique<PixelImage>(connection, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy),
-                                          sharedMemory)) {
+                                          sharedMemory)),
+      holdOnTopMs_(holdOnTopMs) {
   const Window w = window_.get();
   frame = w;
   const PROGRAMIDENTITY& identity = WinQueryProgramIdentity();
@@ -229,7 +230,6 @@ void Surface::writeNormalHints() {
 void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
-  if (shown && !visible) goneAt_ = MonotonicMs();
   if (!visible) activateWhenMapped_ = false;
   shownByWindowManager = false;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
@@ -397,10 +397,23 @@ void Surface::iconifyRefused() {
 }
 
 void Surface::raise() {
+  raisedAt_ = MonotonicMs();
+  heldOnTopUntil_ = takesFocus_ ? 0 : raisedAt_ + holdOnTopMs_;
+  askRaise();
+}
+
+void Surface::coveredByActive(std::int64_t activeSince) {
+  if (!mapped || activeSince < raisedAt_ || activeSince == answeredActivation_ || MonotonicMs() >= heldOnTopUntil_)
+    return;
+  // Once for each activation: a later raise of the same window is the user's.
+  answeredActivation_ = activeSince;
+  askRaise();
+}
+
+void Surface::askRaise() {
   // A window no window manager has taken in (a pop-up, one not yet mapped) is raised by the
   // server itself. A window manager that then takes it in while another window is active may put
   // it below that one, so the raise is asked for again once it has (tookIn).
-  raisedAt_ = MonotonicMs();
   raiseWhenTakenIn_ = !managed() && !popup_ && wm_.present();
   const WindowManager::Raise way = managed() && !popup_ ? wm_.raiseWay() : WindowManager::Raise::ByRequest;
   if (way == WindowManager::Raise::AsPager) {
@@ -419,7 +432,11 @@ void Surface::raise() {
 
 void Surface::tookIn() {
   refuseAttention();
-  if (raiseWhenTakenIn_) raise();
+  if (raiseWhenTakenIn_) {
+    // The hold runs from here, as from a raise, for what the window manager does next.
+    if (heldOnTopUntil_ != 0) heldOnTopUntil_ = MonotonicMs() + holdOnTopMs_;
+    askRaise();
+  }
 }
 
 void Surface::refuseAttention() {
@@ -436,7 +453,7 @@ void Surface::refuseAttention() {
 
 void Surface::lower() {
   raiseWhenTakenIn_ = false;
-  raisedAt_ = 0;
+  heldOnTopUntil_ = 0;
   // A window manager keeps the desktop's own window in a layer below all others and lowers us to
   // the bottom of our layer: just above it. (Restacking relative to the desktop window would
   // cross layers, which window managers ignore or, like openbox, turn into a raise.) Without
@@ -480,7 +497,6 @@ void Surface::activate() {
 void Surface::setMinimized(bool minimize) {
   wantMinimized_ = minimize;
   if (minimize) {
-    goneAt_ = MonotonicMs();
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.
       iconifyDeadline_ = MonotonicMs();

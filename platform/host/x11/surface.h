@@ -22,7 +22,7 @@ namespace platform::host::x11 {
 class Surface {
  public:
   Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
-          const Rect& screenRect, bool sharedMemory);
+          const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs);
 
   SurfaceId id() const { return id_; }
   Window window() const { return window_.get(); }
@@ -46,16 +46,15 @@ class Surface {
   void setRect(const Rect& screenRect);
   void setVisible(bool visible);
   // To the top of the stacking order, in the way the window manager honours for a window that
-  // is not the active one; it leaves the keyboard where it is.
+  // is not the active one; it leaves the keyboard where it is. A window that takes no focus is
+  // held there for a moment (coveredByActive).
   void raise();
-  // Raised by the program since the given time, and not lowered since.
-  bool raisedSince(std::int64_t time) const { return raisedAt_ != 0 && raisedAt_ >= time; }
-  // When the program last hid or minimized the window, once: 0 when it has not since last asked.
-  std::int64_t takeGoneAt() {
-    const std::int64_t at = goneAt_;
-    goneAt_ = 0;
-    return at;
-  }
+  // Another application's window, given the keyboard at the time given, lies over this one.
+  // Given the keyboard since the last raise, and while the hold of that raise lasts, the raise is
+  // asked for again, once: a window manager that gives the keyboard to another window when ours
+  // goes may raise that one with it or a moment later (an auto-raise), over the window the program
+  // has just put on top. A window merely raised over ours stays there.
+  void coveredByActive(std::int64_t activeSince);
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
   // The window manager has mapped the window: what it may have undone of the program's wishes
@@ -179,6 +178,7 @@ class Surface {
   void writeNormalHints();
   bool canShape() const;
   void setShape(bool empty);
+  void askRaise();
   int screenHeight() const { return connection_.screenSize().cy; }
 
   const Connection& connection_;
@@ -215,8 +215,10 @@ class Surface {
   bool activateWhenMapped_ = false;
   std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
-  std::int64_t raisedAt_ = 0;      // last raised by the program; 0 when lowered since
-  std::int64_t goneAt_ = 0;        // last hidden or minimized by the program
+  std::int64_t holdOnTopMs_;
+  std::int64_t raisedAt_ = 0;
+  std::int64_t answeredActivation_ = 0;  // the activation (its time) last raised over
+  std::int64_t heldOnTopUntil_ = 0;  // raised, and kept on top until then
 };
 
 }  // namespace platform::host::x11

@@ -65,7 +65,8 @@ class X11Host final : public Host {
     if (lost()) return 0;
     stacking_.reset();
     return surfaces_.add(
-        std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect, options_.sharedMemory));
+        std::make_unique<Surface>(*connection_, atoms_, wm_, surfaces_.nextId(), screenRect, options_.sharedMemory,
+                                  options_.holdOnTopMs));
   }
 
   void destroySurface(SurfaceId surface) override {

@@ -20,6 +20,10 @@ namespace platform::host::x11 {
 struct X11HostOptions {
   // Show pixels through MIT-SHM where the server offers it (else they go over the connection).
   bool sharedMemory = true;
+  // How long a raised window that takes no focus is kept on top against what the window manager
+  // does a moment later: longer than the usual auto-raise delays (Fluxbox's is 250 ms), with room
+  // for a loaded machine.
+  std::int64_t holdOnTopMs = 1500;
 };
 
 // Connects to the display named by $DISPLAY. nullptr, with a message for the user in *error, when

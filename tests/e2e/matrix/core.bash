@@ -70,6 +70,14 @@ find_hidden_eyes() {
   return 1
 }
 
+# The window manager's stacking and focus, and the server's stacking of its top-level windows
+# (bottom to top), for a failure's note.
+stacking_seen() {
+  local top
+  top=$(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}' | tac | tr '\n' ' ')
+  echo "$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW 2>/dev/null | tr '\n' ';') server, bottom to top: $top"
+}
+
 readonly FRAME_SHOWN_AT_START="the frame shows though -h was given"
 readonly PICKED_NOT_PAINTED="picked back from the task bar, the frame does not paint the eyes anew"
 readonly EYES_UNDER_BEHIND="the eyes lie under the window behind them"
@@ -167,6 +175,7 @@ h_x_shows_what_lies_behind() {
   if ! start_with_h -x; then
     # Given the keyboard when the frame went, the window behind may have been raised over them.
     [[ "$EYES_SEEN" == *": $BEHIND_COLOUR $BEHIND_COLOUR $BEHIND_COLOUR;"* ]] && note "$EYES_UNDER_BEHIND"
+    note "behind $(printf '0x%x' "$OTHER_WIN"), eyes $(printf '0x%x' "${EYES_WIN:-0}"); $(stacking_seen)"
     return 1
   fi
   wait_until eval 'hidden_eyes_look_at 2 90 && margins_shown "$BEHIND_COLOUR"' \
@@ -185,21 +194,7 @@ cannot_carry() {
 # pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
 # with its issue.
 known_failures() {
-  # Every journey starts the program: the frame may come up as a strip of its minimum size at the
-  # bottom-left.
-  printf '%s\t%s\n' '\) (44|96)x30' \
-    "the frame came up as a strip at the bottom-left, the start-up race (issue 16, item 1)"
-  case "$1" in
-    h_starts_hidden | h_t_climbs_over_a_new_window | h_x_shows_what_lies_behind)
-      printf '%s\t%s\n' "$FRAME_SHOWN_AT_START" \
-        "the start-up hide is lost when the window manager activates the new frame late (issue 16, item 1)"
-      ;;
-  esac
   case "$DESKTOP_WM:$1" in
-    fluxbox:h_x_shows_what_lies_behind | icewm:h_x_shows_what_lies_behind)
-      printf '%s\t%s\n' "$EYES_UNDER_BEHIND" \
-        "the window manager gives the keyboard to the window behind when the frame goes and raises it over the eyes just shown (issue 16, item 3, not fixed)"
-      ;;
     mutter:first_start_shows_eyes_top_right)
       printf '%s\t%s\n' 'eye 0 at \([0-9 ]*\): 000000 000000 000000' \
         "the frame's first paint is lost while Mutter is still starting, the eyes black until they move; cause not found (start-up, issue 16, item 1)"
