@@ -192,15 +192,8 @@ cannot_carry() {
 
 # Faults of the program, tracked by an issue, that a journey may still meet: a line each, with a
 # pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
-# with its issue.
-known_failures() {
-  case "$DESKTOP_WM:$1" in
-    mutter:first_start_shows_eyes_top_right)
-      printf '%s\t%s\n' 'eye 0 at \([0-9 ]*\): 000000 000000 000000' \
-        "the frame's first paint is lost while Mutter is still starting, the eyes black until they move; cause not found (start-up, issue 16, item 1)"
-      ;;
-  esac
-}
+# with its issue, by window manager and journey. None at present.
+known_failures() { :; }
 
 # Runs a journey, or says why it is skipped under this window manager. A journey that fails only
 # for a known fault says so and which, and does not fail the run; any other failure does.
