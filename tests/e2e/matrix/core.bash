@@ -1,8 +1,8 @@
 # The journeys every desktop must carry, under the window manager of the run (GLINTER_WM; see
 # scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, a
-# restart minimized, the About box, hiding the frame and showing it again from the task bar, the
-# switches -h, -h -t and -h -x, close and restart. CTest runs this file once per window manager,
-# each on its own Xvfb.
+# restart minimized (by the frame's button or by the window manager), the About box, hiding the
+# frame and showing it again from the task bar, the switches -h, -h -t and -h -x, close and
+# restart. CTest runs this file once per window manager, each on its own Xvfb.
 # Sourced by tests/e2e/run.
 
 MATRIX_JOURNEYS=$(dirname "${BASH_SOURCE[0]}")/../journeys
@@ -35,20 +35,28 @@ minimize_and_restore() {
 
 # Minimized, then the session ends (SIGHUP): the next start is minimized as the window manager
 # knows it (iconic, its one task-bar entry, and it stays so), and a pick from the task bar shows it
-# at its place, painted.
-minimized_survives_a_restart() {
+# at its place, painted. Minimized by the frame's own button, or by the window manager on a task
+# bar's request (WM_CHANGE_STATE), which the program takes as its own minimize.
+minimized_survives_a_restart() { restart_minimized "the frame's button"; }
+minimized_by_the_window_manager_survives_a_restart() { restart_minimized "the window manager"; }
+
+restart_minimized() {
   start_glinter || return 1
   wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
   look_at 5 90 || return 1
-  xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
-  wait_until frame_iconic || { note "the minimize button left the frame as it was: $(frame_state)"; return 1; }
+  if [ "$1" = "the window manager" ]; then
+    xdotool windowminimize "$GLINTER_WIN"
+  else
+    xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
+  fi
+  wait_until frame_iconic || { note "minimized by $1, the frame is not: $(frame_state)"; return 1; }
   kill -HUP "$GLINTER_PID"
   wait_glinter_end || { note "the program did not end on SIGHUP"; return 1; }
   "$GLINTER" >>"$WORK/glinter.log" 2>&1 &
   GLINTER_PID=$!
   GLINTER_WIN=
   wait_until eval 'find_any_frame && frame_managed' || { note "restarted, the frame was not taken in"; return 1; }
-  wait_until frame_iconic || { note "restarted minimized, the frame is not: $(frame_state)"; return 1; }
+  wait_until frame_iconic || { note "restarted after a minimize by $1, the frame is not minimized: $(frame_state)"; return 1; }
   local end=$((SECONDS + 2))
   while [ "$SECONDS" -lt "$end" ]; do
     frame_iconic || { note "the restarted frame came back by itself: $(frame_state)"; return 1; }
@@ -185,7 +193,9 @@ h_x_shows_what_lies_behind() {
 # Why a window manager cannot carry a journey; nothing when it can.
 cannot_carry() {
   case "$DESKTOP_WM:$1" in
-    i3:minimize_and_restore | i3:minimized_survives_a_restart) echo "i3 has no minimized state" ;;
+    i3:minimize_and_restore | i3:minimized_survives_a_restart | i3:minimized_by_the_window_manager_survives_a_restart)
+      echo "i3 has no minimized state"
+      ;;
     i3:hide_and_show_through_the_task_bar) echo "i3 has no task bar that lists windows, nor an iconic state to keep a hidden frame in" ;;
   esac
 }
@@ -223,6 +233,7 @@ matrix_journey pupils_follow_pointer
 matrix_journey title_bar_tap_does_not_stick
 matrix_journey minimize_and_restore
 matrix_journey minimized_survives_a_restart
+matrix_journey minimized_by_the_window_manager_survives_a_restart
 matrix_journey about_from_system_menu
 matrix_journey hide_and_show_through_the_task_bar
 matrix_journey h_starts_hidden
