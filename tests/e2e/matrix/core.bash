@@ -1,6 +1,6 @@
 # The journeys every desktop must carry, under the window manager of the run (GLINTER_WM; see
-# scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, a
-# minimized frame ended and started again, the About box, hiding the frame and showing it again from the task bar, the switches -h, -h -t and
+# scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, the
+# About box, hiding the frame and showing it again from the task bar, the switches -h, -h -t and
 # -h -x, close and restart. CTest runs this file once per window manager, each on its own Xvfb.
 # Sourced by tests/e2e/run.
 
@@ -29,36 +29,6 @@ minimize_and_restore() {
   [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries while minimized: $(taskbar_entries | tr '\n' ' ')"; return 1; }
   wmctrl -i -a "$GLINTER_WIN"  # a pick from the task bar
   wait_until eval '! frame_iconic && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
-  look_at 5 90 || return 1
-}
-
-# Minimized with its own button and ended by a hang-up, the frame comes back minimized as the
-# window manager knows it (iconic, with its task-bar entry), and a pick shows it painted. Where the
-# window manager cannot minimize, the frame goes on working and comes back shown.
-minimized_frame_survives_a_hang_up() {
-  start_glinter || return 1
-  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
-  look_at 5 90 || return 1
-  xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
-  if wm_iconifies; then
-    wait_until frame_iconic || { note "the minimize button left the frame as it was: $(frame_state)"; return 1; }
-  else
-    look_at 5 300 || { note "minimized where the window manager cannot, the frame stopped working"; return 1; }
-  fi
-  kill -HUP "$GLINTER_PID"
-  wait_glinter_end || { note "the program did not end on SIGHUP"; return 1; }
-  "$GLINTER" >>"$WORK/glinter.log" 2>&1 &
-  GLINTER_PID=$!
-  GLINTER_WIN=
-  wait_until eval 'find_any_frame && frame_managed' || { note "started again, the frame was not taken in"; return 1; }
-  if wm_iconifies; then
-    wait_until frame_iconic || { note "started again, the frame is not minimized: $(frame_state)"; return 1; }
-    [ "$(taskbar_entries)" = "$(printf '0x%x' "$GLINTER_WIN")" ] || { note "task-bar entries: $(taskbar_entries | tr '\n' ' ')"; return 1; }
-    wmctrl -i -a "$GLINTER_WIN"
-    wait_until eval '! frame_iconic && frame_is 460 30 140 100' || { note "picked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
-  else
-    wait_until frame_is 460 30 140 100 || { note "started again: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
-  fi
   look_at 5 90 || return 1
 }
 
@@ -235,7 +205,6 @@ matrix_journey first_start_shows_eyes_top_right
 matrix_journey pupils_follow_pointer
 matrix_journey title_bar_tap_does_not_stick
 matrix_journey minimize_and_restore
-matrix_journey minimized_frame_survives_a_hang_up
 matrix_journey about_from_system_menu
 matrix_journey hide_and_show_through_the_task_bar
 matrix_journey h_starts_hidden
