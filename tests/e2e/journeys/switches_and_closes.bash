@@ -46,7 +46,10 @@ switch_h_is_not_remembered() {
   xdotool mousemove 2 90
   wait_until hidden_eyes_look_at 2 90 || { note "glinter -h: the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
   find_frame_any || { note "glinter -h: no frame window"; return 1; }
-  wait_until frame_unmapped || { note "glinter -h: the frame shows"; return 1; }
+  wait_until frame_unmapped || {
+    note "glinter -h: the frame shows: $(printf '0x%x' "$GLINTER_WIN") $(xwininfo -id "$GLINTER_WIN" 2>/dev/null | grep -E 'Map State|geometry' | tr -s ' \n' ' ')$(xprop -id "$GLINTER_WIN" WM_STATE _NET_WM_STATE _NET_WM_NAME 2>/dev/null | tr -s '\n\t ' ' '); active $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)"
+    return 1
+  }
   wmctrl -c Glinter
   wait_glinter_end || { note "glinter -h did not end after wmctrl -c Glinter"; return 1; }
   profile_intact || return 1
