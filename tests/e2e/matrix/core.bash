@@ -36,7 +36,8 @@ minimize_and_restore() {
 # Minimized, then the session ends (SIGHUP): the next start is minimized as the window manager
 # knows it (iconic, its one task-bar entry, and it stays so), and a pick from the task bar shows it
 # at its place, painted. Minimized by the frame's own button, or by the window manager on a task
-# bar's request (WM_CHANGE_STATE), which the program takes as its own minimize.
+# bar's request (WM_CHANGE_STATE), which the program takes as its own minimize. Where the window
+# manager cannot minimize, the button leaves the frame working, and it comes back shown.
 minimized_survives_a_restart() { restart_minimized "the frame's button"; }
 minimized_by_the_window_manager_survives_a_restart() { restart_minimized "the window manager"; }
 
@@ -49,13 +50,22 @@ restart_minimized() {
   else
     xdotool mousemove "$MINIMIZE_X" "$MINIMIZE_Y" click 1
   fi
-  wait_until frame_iconic || { note "minimized by $1, the frame is not: $(frame_state)"; return 1; }
+  if wm_iconifies; then
+    wait_until frame_iconic || { note "minimized by $1, the frame is not: $(frame_state)"; return 1; }
+  else
+    look_at 5 300 || { note "minimized where the window manager cannot, the frame stopped working"; return 1; }
+  fi
   kill -HUP "$GLINTER_PID"
   wait_glinter_end || { note "the program did not end on SIGHUP"; return 1; }
   "$GLINTER" >>"$WORK/glinter.log" 2>&1 &
   GLINTER_PID=$!
   GLINTER_WIN=
   wait_until eval 'find_any_frame && frame_managed' || { note "restarted, the frame was not taken in"; return 1; }
+  if ! wm_iconifies; then
+    wait_until frame_is 460 30 140 100 || { note "restarted: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; return 1; }
+    look_at 630 90 || return 1
+    return 0
+  fi
   wait_until frame_iconic || { note "restarted after a minimize by $1, the frame is not minimized: $(frame_state)"; return 1; }
   local end=$((SECONDS + 2))
   while [ "$SECONDS" -lt "$end" ]; do
@@ -193,9 +203,7 @@ h_x_shows_what_lies_behind() {
 # Why a window manager cannot carry a journey; nothing when it can.
 cannot_carry() {
   case "$DESKTOP_WM:$1" in
-    i3:minimize_and_restore | i3:minimized_survives_a_restart | i3:minimized_by_the_window_manager_survives_a_restart)
-      echo "i3 has no minimized state"
-      ;;
+    i3:minimize_and_restore | i3:minimized_by_the_window_manager_survives_a_restart) echo "i3 has no minimized state" ;;
     i3:hide_and_show_through_the_task_bar) echo "i3 has no task bar that lists windows, nor an iconic state to keep a hidden frame in" ;;
   esac
 }
