@@ -267,7 +267,8 @@ class X11Host final : public Host {
       revealWhatTheProgramShows();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       std::int64_t until = deadline;
-      for (const std::int64_t due : {nextIconifyDeadline(), nextHeldIconify(), nextShowAgain(), nextMapRetry()}) {
+      for (const std::int64_t due : {earliest(&Surface::iconifyDeadline), earliest(&Surface::iconifyHeldUntil),
+                                     earliest(&Surface::showAgainAt), nextMapRetry()}) {
         if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
       }
       const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
@@ -436,26 +437,6 @@ class X11Host final : public Host {
     }
   }
 
-  std::int64_t nextShowAgain() const {
-    std::int64_t next = 0;
-    for (const auto& [window, id] : surfaces_.windows()) {
-      const Surface* s = surfaces_.find(id);
-      const std::int64_t at = s ? s->showAgainAt() : 0;
-      if (at > 0 && (next == 0 || at < next)) next = at;
-    }
-    return next;
-  }
-
-  std::int64_t nextHeldIconify() const {
-    std::int64_t next = 0;
-    for (const auto& [window, id] : surfaces_.windows()) {
-      const Surface* s = surfaces_.find(id);
-      const std::int64_t at = s ? s->iconifyHeldUntil() : 0;
-      if (at > 0 && (next == 0 || at < next)) next = at;
-    }
-    return next;
-  }
-
   // A window the window manager did not iconify in its time stays as it is: a minimized one is
   // reported restored, so that the program shows it and goes on working.
   void takeRefusedIconifies() {
@@ -501,11 +482,12 @@ class X11Host final : public Host {
     return next;
   }
 
-  std::int64_t nextIconifyDeadline() const {
+  // The earliest of the times the surfaces have for something still to do (0: none).
+  std::int64_t earliest(std::int64_t (Surface::*due)() const) const {
     std::int64_t next = 0;
     for (const auto& [window, id] : surfaces_.windows()) {
       const Surface* s = surfaces_.find(id);
-      const std::int64_t at = s ? s->iconifyDeadline() : 0;
+      const std::int64_t at = s ? (s->*due)() : 0;
       if (at > 0 && (next == 0 || at < next)) next = at;
     }
     return next;
