@@ -103,26 +103,10 @@ bool KeptToItsSize(Layer& layer, const Window& top, host::Rect& r) {
   return true;
 }
 
-// How long after a move was called off a move of that window with no button held is taken for the
-// window manager beginning it late.
-constexpr std::int64_t kLateMoveMs = 2000;
-
-void CallOffLateMove(Layer& layer, host::SurfaceId surface) {
-  InputState& input = layer.input;
-  if (surface == 0 || surface != input.windowManagerTrackingCalledOff || (layer.host().buttons() & host::kButton1) ||
-      layer.host().monotonicMs() - input.windowManagerTrackingCalledOffAt > kLateMoveMs)
-    return;
-  layer.host().cancelInteractiveMove(surface);
-}
-
 }  // namespace
 
 void CancelWindowManagerTracking(Layer& layer) {
-  if (layer.input.windowManagerTracking) {
-    layer.host().cancelInteractiveMove(layer.input.windowManagerTracking);
-    layer.input.windowManagerTrackingCalledOff = layer.input.windowManagerTracking;
-    layer.input.windowManagerTrackingCalledOffAt = layer.host().monotonicMs();
-  }
+  if (layer.input.windowManagerTracking) layer.host().cancelInteractiveMove(layer.input.windowManagerTracking);
   layer.input.windowManagerTracking = 0;
 }
 
@@ -135,9 +119,7 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
   Window* top = layer.windows.topLevelWithSurface(e.surface);
   switch (e.kind) {
     case host::EventKind::ButtonDown:
-      // Whatever the window manager did is over.
-      layer.input.windowManagerTracking = 0;
-      layer.input.windowManagerTrackingCalledOff = 0;
+      layer.input.windowManagerTracking = 0;  // whatever the window manager did is over
       if (e.button >= 1 && e.button <= 3) layer.input.buttonToggle[e.button - 1] ^= true;
       PostMouse(layer, e, ButtonMessage(e.button, true));
       break;
@@ -158,7 +140,6 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       break;
     case host::EventKind::Configured: {
       if (!top) break;
-      CallOffLateMove(layer, e.surface);
       host::Rect r = e.rect;
       // The window manager's answer to our own request is final: it sizes the window itself.
       const bool held = !e.answer && KeptToItsSize(layer, *top, r);

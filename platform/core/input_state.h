@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "platform/host/host.h"
 #include "platform/types.h"
@@ -18,10 +17,6 @@ struct InputState {
   // The surface that a window manager was asked to move or size with button 1 held; a release
   // of the button that reaches us means it never took over, and its move is called off.
   host::SurfaceId windowManagerTracking = 0;
-  // A move called off with no button held, and when: a busy window manager may begin it only
-  // after that, and follow the pointer for good. A move it reports soon after is called off again.
-  host::SurfaceId windowManagerTrackingCalledOff = 0;
-  std::int64_t windowManagerTrackingCalledOffAt = 0;
 
   void forgetWindow(HWND hwnd) {
     if (active == hwnd) active = NULLHANDLE;

@@ -105,12 +105,8 @@ TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
 // A window manager that takes every move it is asked for, and notes the ones called off.
 class MovingHost final : public platform::host::headless::HeadlessHost {
  public:
-  bool beginInteractiveMove(platform::host::SurfaceId surface, unsigned, POINTL, unsigned) override {
-    moved = surface;
-    return true;
-  }
+  bool beginInteractiveMove(platform::host::SurfaceId, unsigned, POINTL, unsigned) override { return true; }
   void cancelInteractiveMove(platform::host::SurfaceId surface) override { cancelled.push_back(surface); }
-  platform::host::SurfaceId moved = 0;
   std::vector<platform::host::SurfaceId> cancelled;
 };
 
@@ -157,41 +153,6 @@ TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
   }
-}
-
-// A busy window manager may begin a move only after it was called off, and then follow the pointer
-// with no button held: a move it reports soon after is called off again; a late one, or one after
-// the user's next press, is left alone.
-TEST(WindowManagerTracking, AMoveBegunAfterItWasCalledOffIsCalledOffAgain) {
-  auto owned = std::make_unique<MovingHost>();
-  MovingHost& host = *owned;
-  ASSERT_TRUE(platform::core::InstallHost(std::move(owned)));
-  HAB hab = WinInitialize(0);
-  HMQ hmq = WinCreateMsgQueue(hab, 0);
-  ASSERT_TRUE(WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0));
-  HWND w = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 100, 100, 80, 60, NULLHANDLE, HWND_TOP, 0, nullptr,
-                           nullptr);
-  auto pump = [&] {
-    QMSG q;
-    while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
-  };
-  host.movePointer({120, 150});
-  host.press(1);
-  pump();
-  ASSERT_TRUE(platform::core::BeginWindowManagerTracking(w, TF_MOVE, {120, 150}, 1));
-  host.release(1);
-  pump();
-  ASSERT_EQ(host.cancelled.size(), 1u);
-  host.advance(500);
-  host.configure(host.moved, {150, 120, 80, 60});  // the window manager's move, begun late
-  pump();
-  EXPECT_EQ(host.cancelled.size(), 2u);
-  host.advance(3000);
-  host.configure(host.moved, {160, 120, 80, 60});
-  pump();
-  EXPECT_EQ(host.cancelled.size(), 2u) << "long after";
-  WinDestroyMsgQueue(hmq);
-  WinTerminate(hab);
 }
 
 }  // namespace
