@@ -242,8 +242,10 @@ class X11Host final : public Host {
     finishPresents();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
-      if (auto signal = signals_.take()) ready_.push_front(Quit(*signal));
+      // What the server reported before a signal came is known when the program saves: a
+      // window manager's minimize just before a hang-up is stored.
       if (!lost()) readX();
+      if (auto signal = signals_.take()) ready_.push_back(Quit(*signal));
       if (!lost()) sendHeldIconifies();
       if (!lost()) showAgainWhatWasJustShown();
       if (!lost()) takeRefusedIconifies();
