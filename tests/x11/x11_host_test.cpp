@@ -1347,6 +1347,12 @@ TEST_F(X11WindowManagerTimingTest, WindowHiddenBeforeTheWindowManagerTookItInSta
   EXPECT_TRUE(iconic(w));
   EXPECT_TRUE(listed(w)) << "no task-bar entry";
   EXPECT_NE(attributesOf(w).map_state, IsViewable);
+  // The window manager's notice of the activation of the window it took in, come late.
+  const long active[] = {static_cast<long>(w)};
+  XChangeProperty(other_, DefaultRootWindow(other_), XInternAtom(other_, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(active), 1);
+  XSync(other_, False);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Activated) << "a late notice taken as a pick";
   // The user's pick is still reported.
   pick(w);
   EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));
