@@ -1,6 +1,9 @@
 // Watches one pel of the screen for a while, as fast as the X server answers, and prints each
-// colour it shows with the time it began: "milliseconds RRGGBB" lines, the first at 0.
-// Screenshots are far too slow to see an animation frame of a few tens of milliseconds.
+// colour it shows with the times between which it began: "FROM TO RRGGBB" lines in milliseconds,
+// FROM when the last read that still saw the colour before was asked for, TO when the first read
+// that saw this one was answered (the first line from 0). A loaded machine may hold a read up for
+// a while; the bounds still hold. Screenshots are far too slow to see an animation frame of a few
+// tens of milliseconds.
 //
 // Usage: pel_sampler X Y MILLISECONDS   (X coordinates: from the top-left of the screen)
 #include <X11/Xlib.h>
@@ -25,20 +28,26 @@ int main(int argc, char** argv) {
   }
   const Window root = DefaultRootWindow(display);
   const auto start = std::chrono::steady_clock::now();
-  long last = -1;
-  for (;;) {
-    const long ms = static_cast<long>(
+  auto now = [&] {
+    return static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-    if (ms > duration) break;
+  };
+  long last = -1;
+  long lastAskedAt = 0;
+  for (;;) {
+    const long askedAt = now();
+    if (askedAt > duration) break;
     XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) break;
+    const long answeredAt = now();
     const long pel = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     if (pel != last) {
-      std::printf("%ld %06lX\n", ms, static_cast<unsigned long>(pel));
+      std::printf("%ld %ld %06lX\n", lastAskedAt, answeredAt, static_cast<unsigned long>(pel));
       std::fflush(stdout);
       last = pel;
     }
+    lastAskedAt = askedAt;
   }
   XCloseDisplay(display);
   return 0;

@@ -260,6 +260,17 @@ class X11HostTest : public testing::Test {
     return pixel;
   }
 
+  // Asks for the window's activation as a task bar does when the user picks its entry.
+  void pick(Window w) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2;  // from a task bar
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+  }
   std::vector<unsigned long> longs(Window w, const char* property) {
     Atom type;
     int format;
@@ -920,17 +931,7 @@ TEST_F(X11HostTest, WithOpenboxAHiddenListedWindowStaysInTheTaskBar) {
   EXPECT_EQ(activeWindow(), theirs);
 
   // A pager picks the entry, and the program answers by showing the frame: one activation.
-  auto pick = [&] {
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = frameWindow;
-    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = 2;
-    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XSync(other_, False);
-  };
-  pick();
+  pick(frameWindow);
   const auto picked = waitFor(EventKind::Activated);
   ASSERT_TRUE(picked);
   EXPECT_EQ(picked->surface, frame);
@@ -945,7 +946,7 @@ TEST_F(X11HostTest, WithOpenboxAHiddenListedWindowStaysInTheTaskBar) {
   // Picked while the program keeps it hidden, it goes back to the task bar.
   host_->setVisible(frame, false);
   settle();
-  pick();
+  pick(frameWindow);
   EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == frame; }));
   bool backInTheTaskBar = false;
   for (int i = 0; i < 20 && !backInTheTaskBar; ++i) {
@@ -1202,14 +1203,7 @@ TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereAgainstTheNextActiveWin
   const Window theirs = foreignWindow(100, 100, 200, 150, 0xFF0000);
   // Given the keyboard as by a pick in the task bar; openbox raises the window it activates.
   auto activate = [&](Window w) {
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = w;
-    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = 2;
-    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XSync(other_, False);
+    pick(w);
     settle();
   };
   activate(theirs);
@@ -1277,16 +1271,6 @@ class X11WindowManagerTimingTest : public X11HostTest {
     const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
     return std::find(clients.begin(), clients.end(), w) != clients.end();
   }
-  void pick(Window w) {
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = w;
-    message.xclient.message_type = XInternAtom(other_, "_NET_ACTIVE_WINDOW", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = 2;  // from a task bar
-    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XSync(other_, False);
-  }
   // Events until the window manager has been running again for a moment after a stop.
   std::vector<Event> afterAStopOf(int ms) {
     std::vector<Event> events;
@@ -1347,6 +1331,12 @@ TEST_F(X11WindowManagerTimingTest, WindowHiddenBeforeTheWindowManagerTookItInSta
   EXPECT_TRUE(iconic(w));
   EXPECT_TRUE(listed(w)) << "no task-bar entry";
   EXPECT_NE(attributesOf(w).map_state, IsViewable);
+  // The window manager's notice of the activation of the window it took in, come late.
+  const long active[] = {static_cast<long>(w)};
+  XChangeProperty(other_, DefaultRootWindow(other_), XInternAtom(other_, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(active), 1);
+  XSync(other_, False);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Activated) << "a late notice taken as a pick";
   // The user's pick is still reported.
   pick(w);
   EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));

@@ -361,7 +361,10 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       // Only as news of activation: window managers pass through "none" on the way from one
       // window to the next, and focus events tell when we lose it.
       Surface* s = active && !active->empty() ? surfaces_.findWindow((*active)[0]) : nullptr;
-      if (s && pickedByUser(*s)) setActive(s->id(), out);
+      // A window off the screen is no active one: a notice of the window manager's activation
+      // of the window it has just taken in may come after the program has hidden it again (the
+      // pick of a hidden window shows it first).
+      if (s && s->mapped && !s->iconic && pickedByUser(*s)) setActive(s->id(), out);
       const Window foreign = !s && active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
       if (foreign != None) {
         foreignActive_ = TopLevelOf(connection_.display(), connection_.root(), foreign);

@@ -15,6 +15,18 @@ struct XFreeWindows {
   void operator()(Window* p) const { XFree(p); }
 };
 
+// The root's children in the server's order, from the bottom to the top; none when the server
+// cannot say.
+std::vector<Window> RootChildren(Display* display, Window root) {
+  Window rootReturn = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return {};
+  std::unique_ptr<Window, XFreeWindows> owned(children);
+  return std::vector<Window>(children, children + count);
+}
+
 // A top-level window's outer rectangle on the screen, in the layer's coordinates.
 bool OuterRect(Display* display, Window topLevel, int screenHeight, Rect* rect, XWindowAttributes* attributes) {
   if (!XGetWindowAttributes(display, topLevel, attributes)) return false;
@@ -43,15 +55,10 @@ std::vector<StackEntry> FromQueryTree(const Connection& connection, const std::u
       clientByTopLevel[topLevel] = client;
     }
   }
-  Window rootReturn = None;
-  Window parent = None;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, connection.root(), &rootReturn, &parent, &children, &count)) return {};
-  std::unique_ptr<Window, XFreeWindows> owned(children);
+  const std::vector<Window> children = RootChildren(display, connection.root());
   std::vector<StackEntry> entries;
-  entries.reserve(count);
-  for (unsigned i = 0; i < count; ++i) {
+  entries.reserve(children.size());
+  for (std::size_t i = 0; i < children.size(); ++i) {
     StackEntry entry;
     XWindowAttributes attributes{};
     if (!OuterRect(display, children[i], screenHeight, &entry.rect, &attributes)) continue;
@@ -95,31 +102,19 @@ Window TopLevelOf(Display* display, Window root, Window window) {
 }
 
 bool LiesAbove(Display* display, Window root, Window upper, Window lower) {
-  Window rootReturn = None;
-  Window parent = None;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return false;
-  std::unique_ptr<Window, XFreeWindows> owned(children);
   bool lowerSeen = false;
-  for (unsigned i = 0; i < count; ++i) {
-    if (children[i] == lower) lowerSeen = true;
-    if (children[i] == upper) return lowerSeen;
+  for (Window child : RootChildren(display, root)) {
+    if (child == lower) lowerSeen = true;
+    if (child == upper) return lowerSeen;
   }
   return false;
 }
 
 Window DesktopWindow(Display* display, Window root, const Atoms& atoms) {
-  Window rootReturn = None;
-  Window parent = None;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return None;
-  std::unique_ptr<Window, XFreeWindows> owned(children);
-  for (unsigned i = 0; i < count; ++i) {
-    const auto types = ReadLongs(display, children[i], atoms.netWmWindowType, XA_ATOM);
+  for (Window child : RootChildren(display, root)) {
+    const auto types = ReadLongs(display, child, atoms.netWmWindowType, XA_ATOM);
     if (types && std::find(types->begin(), types->end(), atoms.netWmWindowTypeDesktop) != types->end()) {
-      return children[i];
+      return child;
     }
   }
   return None;

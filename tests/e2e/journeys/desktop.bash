@@ -23,17 +23,20 @@ blink_is_seen() {
   sleep 0.3
   xdotool click 3
   wait "$sampler"
+  # The shortest and the longest the eye can have been shut, from the bounds of its closing and
+  # of its opening (see the sampler): "least most".
   local shut
   shut=$(awk -v lid="$DARKGRAY" '
-    NR == 1 && $2 == lid { print "closed-at-start"; exit }
-    $2 == lid && start == "" { start = $1; next }
-    start != "" && end == "" { end = $1; last = $2 }
-    { last = $2 }
-    END { if (start != "" && end != "" && last != lid) print end - start }
+    NR == 1 && $3 == lid { print "closed-at-start"; exit }
+    $3 == lid && from == "" { from = $1; to = $2; next }
+    from != "" && end == "" { endFrom = $1; endTo = $2; end = 1 }
+    { last = $3 }
+    END { if (from != "" && end != "" && last != lid) print endFrom - to, endTo - from }
   ' "$WORK/samples")
-  [[ "$shut" =~ ^[0-9]+$ ]] || { note "the eye was not seen shut and open again: $(tr '\n' ' ' <"$WORK/samples")"; return 1; }
-  [ "$shut" -ge 30 ] || { note "the eye was shut for $shut ms only"; return 1; }
-  echo "      (the eye was shut for $shut ms)"
+  [[ "$shut" =~ ^-?[0-9]+\ [0-9]+$ ]] || { note "the eye was not seen shut and open again: $(tr '\n' ' ' <"$WORK/samples")"; return 1; }
+  local least=${shut% *} most=${shut#* }
+  [ "$most" -ge 30 ] || { note "the eye was shut for $most ms at most"; return 1; }
+  echo "      (the eye was shut for $least to $most ms)"
   look_at 2 90 || return 1
 }
 
