@@ -210,8 +210,15 @@ cannot_carry() {
 
 # Faults of the program, tracked by an issue, that a journey may still meet: a line each, with a
 # pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
-# with its issue, by window manager and journey. None at present.
-known_failures() { :; }
+# with its issue, by window manager and journey.
+known_failures() {
+  case "$DESKTOP_WM:$1" in
+    mutter:title_bar_tap_does_not_stick)
+      printf '%s\t%s\n' 'the frame (went on following|followed) the pointer' \
+        "on a loaded machine Mutter may begin the move the program hands it after the button is already up, and the frame follows the pointer until the next click (issue 16, not fixed)"
+      ;;
+  esac
+}
 
 # Runs a journey, or says why it is skipped under this window manager. A journey that fails only
 # for a known fault says so and which, and does not fail the run; any other failure does.
