@@ -18,6 +18,12 @@ RECTL ScreenRectOf(HWND hwnd) {
   return rcl;
 }
 
+// Places the frame as tracking from startRect gives when the pointer has moved by (dx, dy).
+void PlaceTracked(HWND hwndFrame, const RECTL& startRect, LONG dx, LONG dy, USHORT fs, const TRACKINFO& info) {
+  const RECTL r = TrackedRect(startRect, dx, dy, fs, info);
+  WinSetWindowPos(hwndFrame, NULLHANDLE, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom, SWP_MOVE | SWP_SIZE);
+}
+
 // Follows the pointer or the arrow keys, placing the frame at each step.
 class FrameTracker final : public ModalInput {
  public:
@@ -72,11 +78,7 @@ class FrameTracker final : public ModalInput {
   }
 
  private:
-  void Place() {
-    const RECTL r = TrackedRect(startRect_, dx_, dy_, fs_, info_);
-    WinSetWindowPos(frame_, NULLHANDLE, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
-                    SWP_MOVE | SWP_SIZE);
-  }
+  void Place() { PlaceTracked(frame_, startRect_, dx_, dy_, fs_, info_); }
 
   HWND frame_;
   USHORT fs_;
@@ -175,9 +177,14 @@ void TrackFrame(HWND hwndFrame, USHORT fs, const POINTL* pptlStart) {
   if (pptlStart != nullptr) {
     DragStart drag(start);
     if (!RunModalInput(drag) || !drag.dragged()) return release();
-    // The frame follows the pointer as far as it has come; the window manager goes on from there.
+    // The frame follows the pointer as far as it has come; the window manager goes on from there,
+    // or, if it comes to it only once the button is up, the frame is placed where it was dropped.
     tracker.OnMouse(WM_MOUSEMOVE, drag.at());
-    if (core::BeginWindowManagerTracking(hwndFrame, fs, drag.at(), 1)) return release();
+    const RECTL startRect = ScreenRectOf(hwndFrame);
+    auto drop = [hwndFrame, fs, info, startRect, from = drag.at()](POINTL to) {
+      PlaceTracked(hwndFrame, startRect, to.x - from.x, to.y - from.y, fs, info);
+    };
+    if (core::BeginWindowManagerTracking(hwndFrame, fs, drag.at(), 1, drop)) return release();
   }
   RunModalInput(tracker);
   release();

@@ -1,6 +1,7 @@
 #include "platform/core/host_events.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/activation.h"
 #include "platform/core/hit_test.h"
@@ -105,26 +106,35 @@ bool KeptToItsSize(Layer& layer, const Window& top, host::Rect& r) {
 
 }  // namespace
 
-void CancelWindowManagerTracking(Layer& layer) {
-  if (layer.input.windowManagerTracking) layer.host().cancelInteractiveMove(layer.input.windowManagerTracking);
-  layer.input.windowManagerTracking = 0;
+void EndWindowManagerTracking(Layer& layer, POINTL releasedAt) {
+  const InputState::WindowManagerTracking tracking = std::exchange(layer.input.windowManagerTracking, {});
+  if (!tracking.surface) return;
+  layer.host().cancelInteractiveMove(tracking.surface);
+  // A window manager that took the pointer has moved the window by now, or will, to the same place.
+  const Window* w = layer.windows.findOwn(tracking.hwnd);
+  if (!w || w->surface != tracking.surface || !tracking.finish) return;
+  const RECTL r = w->rectInParent();
+  const bool untouched = r.xLeft == tracking.rect.xLeft && r.yBottom == tracking.rect.yBottom &&
+                         r.xRight == tracking.rect.xRight && r.yTop == tracking.rect.yTop;
+  const bool travelled = releasedAt.x != tracking.pointer.x || releasedAt.y != tracking.pointer.y;
+  if (untouched && travelled) tracking.finish(releasedAt);
 }
 
 void EndReleasedWindowManagerTracking(Layer& layer) {
-  if (layer.input.windowManagerTracking && !(layer.host().buttons() & host::kButton1))
-    CancelWindowManagerTracking(layer);
+  if (layer.input.windowManagerTracking.surface && !(layer.host().buttons() & host::kButton1))
+    EndWindowManagerTracking(layer, layer.host().pointer());
 }
 
 void HandleHostEvent(Layer& layer, const host::Event& e) {
   Window* top = layer.windows.topLevelWithSurface(e.surface);
   switch (e.kind) {
     case host::EventKind::ButtonDown:
-      layer.input.windowManagerTracking = 0;  // whatever the window manager did is over
+      layer.input.windowManagerTracking = {};  // whatever the window manager did is over
       if (e.button >= 1 && e.button <= 3) layer.input.buttonToggle[e.button - 1] ^= true;
       PostMouse(layer, e, ButtonMessage(e.button, true));
       break;
     case host::EventKind::ButtonUp:
-      if (e.button == 1) CancelWindowManagerTracking(layer);
+      if (e.button == 1) EndWindowManagerTracking(layer, e.point);
       PostMouse(layer, e, ButtonMessage(e.button, false));
       break;
     case host::EventKind::Motion: PostMouse(layer, e, WM_MOUSEMOVE); break;

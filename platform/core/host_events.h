@@ -27,7 +27,7 @@
 //   remembers it for WinQueryDesktopLost.
 // - ButtonUp of button 1 after the window manager was asked to move or size a window (so it
 //   never took the pointer): that move is called off, so the window does not go on following
-//   the pointer with no button held.
+//   the pointer with no button held, and the window is placed where the pointer took it.
 #pragma once
 
 #include "platform/core/layer_instance.h"
@@ -37,11 +37,13 @@ namespace platform::core {
 void HandleHostEvent(Layer& layer, const host::Event& event);
 // Handles every event the host has ready, without waiting.
 void PumpHostEvents(Layer& layer);
-// Calls off a move or size that the window manager was asked for and has not taken over.
-void CancelWindowManagerTracking(Layer& layer);
-// Calls it off once the button that started it is up. A busy window manager may take over a drag
-// after the button went up outside our windows, where we hear nothing of it; it would then move
-// the window with the pointer until the next click.
+// The button that started a move or size the window manager was asked for came up at
+// releasedAt (screen coordinates): the request is called off, and if the window manager moved
+// nothing (it never took the pointer) the window is placed where the pointer took it.
+void EndWindowManagerTracking(Layer& layer, POINTL releasedAt);
+// Ends it so once the button is up. A busy window manager may take over a drag after the button
+// went up outside our windows, where we hear nothing of it; it would then move the window with
+// the pointer until the next click.
 void EndReleasedWindowManagerTracking(Layer& layer);
 
 }  // namespace platform::core

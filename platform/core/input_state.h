@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/host/host.h"
 #include "platform/types.h"
@@ -14,14 +15,22 @@ struct InputState {
   HWND focus = NULLHANDLE;
   HWND capture = NULLHANDLE;
   std::array<bool, 3> buttonToggle{};  // flips on each press seen, for WinGetKeyState's bit 0
-  // The surface that a window manager was asked to move or size with button 1 held; a release
-  // of the button that reaches us means it never took over, and its move is called off.
-  host::SurfaceId windowManagerTracking = 0;
+  // The move or size a window manager was asked for with button 1 held. A release of the button
+  // that reaches us means it never took over: its move is called off, and the window is placed
+  // where the pointer took it, as the window manager would have (finish).
+  struct WindowManagerTracking {
+    host::SurfaceId surface = 0;
+    HWND hwnd = NULLHANDLE;
+    POINTL pointer{};  // where the window manager was to go on from, screen coordinates
+    RECTL rect{};      // the window there, in its parent's coordinates
+    std::function<void(POINTL)> finish;
+  } windowManagerTracking;
 
   void forgetWindow(HWND hwnd) {
     if (active == hwnd) active = NULLHANDLE;
     if (focus == hwnd) focus = NULLHANDLE;
     if (capture == hwnd) capture = NULLHANDLE;
+    if (windowManagerTracking.hwnd == hwnd) windowManagerTracking = {};
   }
 };
 

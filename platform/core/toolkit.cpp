@@ -74,14 +74,16 @@ host::SurfaceId SurfaceHolding(Layer* layer, HWND hwnd) {
 }
 }  // namespace
 
-bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button) {
+bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button,
+                                std::function<void(POINTL)> finish) {
   Layer* layer = RunningLayer();
-  host::SurfaceId surface = SurfaceHolding(layer, hwnd);
-  if (!surface || !layer->host().beginInteractiveMove(surface, EdgesOf(trackFlags), screenPointer, button))
+  Window* top = layer ? layer->windows.topLevelOf(hwnd) : nullptr;
+  if (!top || !top->surface ||
+      !layer->host().beginInteractiveMove(top->surface, EdgesOf(trackFlags), screenPointer, button))
     return false;
-  layer->input.windowManagerTracking = surface;
+  layer->input.windowManagerTracking = {top->surface, top->hwnd, screenPointer, top->rectInParent(), std::move(finish)};
   // Released already (a quick tap): a move begun now would follow the pointer with no button held.
-  if (button == 1 && !(layer->host().buttons() & host::kButton1)) CancelWindowManagerTracking(*layer);
+  if (button == 1) EndReleasedWindowManagerTracking(*layer);
   return true;
 }
 

@@ -46,8 +46,12 @@ std::int64_t MonotonicMs();
 
 // The host's window manager, for the top-level window that holds hwnd:
 // - asks it to move (TF_MOVE) or size (TF_ edges) the window interactively from the pointer
-//   with the button held; false when it cannot (or hwnd is unknown) and the frame tracks itself;
-bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button);
+//   with the button held; false when it cannot (or hwnd is unknown) and the frame tracks itself.
+//   A busy window manager may come to the request only after the button is up, and then moves
+//   nothing: finish is then called with the pointer where the button came up, to place the
+//   window as the window manager would have;
+bool BeginWindowManagerTracking(HWND hwnd, USHORT trackFlags, POINTL screenPointer, unsigned button,
+                                std::function<void(POINTL)> finish);
 // - tells it how small and how large the user may make the window;
 void SetWindowSizeLimits(HWND hwnd, SIZEL minimum, SIZEL maximum);
 // - gives it the window's icon (ARGB32 with alpha, at one or more sizes) for the task bar.

@@ -98,15 +98,19 @@ TEST_F(ToolkitTest, WindowManagerRequestsGoToTheSurfaceOfTheTopLevelWindow) {
   EXPECT_EQ(state->maximumSize.cy, 240);
   EXPECT_EQ(state->iconWidths, std::vector<int>{2});
   // No window manager on the headless host: the frame tracks by itself.
-  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(child, TF_MOVE, {5, 5}, 1));
-  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(0x7777, TF_MOVE, {5, 5}, 1));
+  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(child, TF_MOVE, {5, 5}, 1, nullptr));
+  EXPECT_FALSE(platform::core::BeginWindowManagerTracking(0x7777, TF_MOVE, {5, 5}, 1, nullptr));
 }
 
 // A window manager that takes every move it is asked for, and notes the ones called off.
 class MovingHost final : public platform::host::headless::HeadlessHost {
  public:
-  bool beginInteractiveMove(platform::host::SurfaceId, unsigned, POINTL, unsigned) override { return true; }
+  bool beginInteractiveMove(platform::host::SurfaceId surface, unsigned, POINTL, unsigned) override {
+    moving = surface;
+    return true;
+  }
   void cancelInteractiveMove(platform::host::SurfaceId surface) override { cancelled.push_back(surface); }
+  platform::host::SurfaceId moving = 0;
   std::vector<platform::host::SurfaceId> cancelled;
 };
 
@@ -114,18 +118,23 @@ class MovingHost final : public platform::host::headless::HeadlessHost {
 // it; a release that reaches the program instead means the window manager never took the
 // pointer, and the move is called off before the window follows a pointer with no button held.
 // So is one the program only finds in the buttons' state (the pointer was outside its windows).
+// A window the window manager never moved is dropped where the pointer took it; one it moved
+// stays where it put it.
 TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
   struct Case {
     const char* name;
     bool heldAtStart;
-    bool pressAgain;    // the user clicks once more: whatever the window manager did is over
-    bool releaseHeard;  // the release reaches the program as an event
+    bool windowManagerMoves;  // it took the pointer and moved the window on its own
+    bool pressAgain;          // the user clicks once more: whatever the window manager did is over
+    bool releaseHeard;        // the release reaches the program as an event
     bool cancelled;
+    POINTL dropped;  // the window's lower-left corner in the end
   } cases[] = {
-      {"released before the window manager began", false, false, true, true},
-      {"released after it began without it", true, false, true, true},
-      {"released where the program hears nothing of it", true, false, false, true},
-      {"a new press first", true, true, true, false},
+      {"released before the window manager began", false, false, false, true, true, {100, 100}},
+      {"released after it began without it", true, false, false, true, true, {150, 70}},
+      {"released where the program hears nothing of it", true, false, false, false, true, {150, 70}},
+      {"moved by the window manager", true, true, false, false, true, {140, 60}},
+      {"a new press first", true, false, true, true, false, {100, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +150,14 @@ TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
     if (c.heldAtStart) host.press(1);
     QMSG q;
     while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
-    ASSERT_TRUE(platform::core::BeginWindowManagerTracking(w, TF_MOVE, {120, 150}, 1));
+    std::vector<POINTL> drops;
+    auto drop = [&](POINTL at) {
+      drops.push_back(at);
+      WinSetWindowPos(w, NULLHANDLE, 100 + at.x - 120, 100 + at.y - 150, 0, 0, SWP_MOVE);
+    };
+    ASSERT_TRUE(platform::core::BeginWindowManagerTracking(w, TF_MOVE, {120, 150}, 1, drop));
+    if (c.heldAtStart) host.movePointer({170, 120});
+    if (c.windowManagerMoves) host.configure(host.moving, {140, 60, 80, 60});
     if (c.pressAgain) {
       host.setButtons(0);  // the window manager's move took the release
       host.press(1);
@@ -150,6 +166,11 @@ TEST(WindowManagerTracking, IsCalledOffByAReleaseItNeverSaw) {
     if (c.heldAtStart && !c.releaseHeard) host.setButtons(0);
     while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &q);
     EXPECT_EQ(host.cancelled.size(), c.cancelled ? 1u : 0u);
+    SWP swp{};
+    WinQueryWindowPos(w, &swp);
+    EXPECT_EQ(swp.x, c.dropped.x);
+    EXPECT_EQ(swp.y, c.dropped.y);
+    EXPECT_LE(drops.size(), 1u);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
   }
