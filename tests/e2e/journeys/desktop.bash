@@ -111,7 +111,8 @@ hidden_frame_stays_in_the_task_bar() {
 }
 
 # A press and release on the title bar with no time between them (a touchpad tap) does not start
-# a move that goes on after the release; holding the button and moving still moves the window.
+# a move that goes on after the release; holding the button and moving moves the window as far as
+# the pointer, and it stays where it was dropped.
 title_bar_tap_does_not_stick() {
   start_glinter || return 1
   wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
@@ -134,13 +135,12 @@ title_bar_tap_does_not_stick() {
   xdotool mousemove $((tx - 100)) $((ty + 150))
   sleep 0.3
   xdotool mouseup 1
-  wait_until eval '! frame_is 460 30 140 100' || { note "a drag of the title bar did not move the frame"; return 1; }
-  read_frame
-  local moved="$FX $FY"
+  # Dropped where the button came up: moved as far as the pointer. A busy window manager may still
+  # be catching up with the pointer's path for a moment.
+  wait_until frame_is 360 180 140 100 || { note "dragged by (-100, 150): frame at ($FX, $FY) ${FW}x$FH"; return 1; }
   xdotool mousemove 100 100
   sleep 0.5
-  read_frame
-  [ "$FX $FY" = "$moved" ] || { note "after the drag the frame went on following the pointer"; return 1; }
+  frame_is 360 180 140 100 || { note "after the drag the frame went on following the pointer, to ($FX, $FY)"; return 1; }
 }
 
 # A profile holding a 32767 x 32767 window starts a frame within its limits (half the screen),

@@ -208,23 +208,9 @@ cannot_carry() {
   esac
 }
 
-# Faults of the program, tracked by an issue, that a journey may still meet: a line each, with a
-# pattern (grep -E) of the note the journey leaves when it meets the fault, a tab, and the fault
-# with its issue, by window manager and journey.
-known_failures() {
-  case "$DESKTOP_WM:$1" in
-    mutter:title_bar_tap_does_not_stick)
-      printf '%s\t%s\n' 'the frame (went on following|followed) the pointer' \
-        "on a loaded machine Mutter may begin the move the program hands it after the button is already up, and the frame follows the pointer until the next click (issue 16, not fixed)"
-      ;;
-  esac
-}
-
-# Runs a journey, or says why it is skipped under this window manager. A journey that fails only
-# for a known fault says so and which, and does not fail the run; any other failure does.
-KNOWN=0
+# Runs a journey, or says why it is skipped under this window manager.
 matrix_journey() {
-  local reason known marker failed=$FAILED
+  local reason
   reason=$(cannot_carry "$1")
   if [ -n "$reason" ]; then
     echo "SKIP: $1 (under $DESKTOP_WM: $reason)"
@@ -232,14 +218,6 @@ matrix_journey() {
     return
   fi
   journey "$1"
-  [ "$FAILED" -gt "$failed" ] || return 0
-  while IFS=$'\t' read -r marker known; do
-    printf '%s\n' "${NOTES[@]}" | grep -qE -- "$marker" || continue
-    echo "KNOWN FAILURE: $1 (under $DESKTOP_WM: $known)"
-    FAILED=$failed
-    KNOWN=$((KNOWN + 1))
-    return 0
-  done < <(known_failures "$1")
 }
 
 echo "window manager: $DESKTOP_WM"
@@ -255,4 +233,3 @@ matrix_journey h_starts_hidden
 matrix_journey h_t_climbs_over_a_new_window
 matrix_journey h_x_shows_what_lies_behind
 matrix_journey close_saves_and_restart_returns
-[ "$KNOWN" -eq 0 ] || echo "$KNOWN known failures (named above)"
