@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/core/class_registry.h"
 #include "platform/core/display_scale.h"
@@ -55,6 +56,9 @@ class Layer {
   profile::SaveFailureNotice saveFailureNotice;
   bool desktopLost = false;  // the host reported that the display went away
   DisplayScale scale;        // the desktop's, read by WinInitialize
+  // Visible windows that have just become top-level: shown once the program is back in its queue,
+  // at the place it has given them by then (ShowNewTopLevels).
+  std::set<HWND> newTopLevels;
 
  private:
   std::unique_ptr<host::Host> host_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/host_events.h"
 #include "platform/core/update_regions.h"
+#include "platform/core/window_lifecycle.h"
 
 namespace platform::core {
 
@@ -42,6 +43,7 @@ void RefreshInfoSeg(Layer& layer) {
 
 bool NextMessage(Layer& layer, QMSG& out, const MessageFilter& filter, bool remove, bool wait) {
   for (;;) {
+    ShowNewTopLevels(layer);
     PumpHostEvents(layer);
     EndReleasedWindowManagerTracking(layer);
     if (TakeReady(layer, out, filter, remove)) break;

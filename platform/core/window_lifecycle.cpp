@@ -1,6 +1,7 @@
 #include "platform/core/window_lifecycle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/messaging.h"
 #include "platform/core/icon_sizes.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr ULONG kClassStylesForWindows =
     CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT | CS_SEETHROUGH;
 
-void GiveSurface(Layer& layer, Window& w) {
+// showNow false: a visible window waits for ShowNewTopLevels.
+void GiveSurface(Layer& layer, Window& w, bool showNow) {
   POINTL o = layer.windows.screenOrigin(w);
   w.surface = layer.host().createSurface({o.x, o.y, w.cx, w.cy});
   layer.host().setTitle(w.surface, w.text);
@@ -27,8 +29,12 @@ void GiveSurface(Layer& layer, Window& w) {
     layer.host().setTaskbarEntry(w.surface, false, "");
     layer.host().setFocusOnShow(w.surface, false);
   }
-  if (w.visible()) layer.host().setVisible(w.surface, true);
   if (w.minimized()) layer.host().setMinimized(w.surface, true);
+  if (!w.visible()) return;
+  if (showNow)
+    layer.host().setVisible(w.surface, true);
+  else
+    layer.newTopLevels.insert(w.hwnd);
 }
 
 void TakeSurface(Layer& layer, Window& w) {
@@ -46,6 +52,7 @@ void Release(Layer& layer, HWND hwnd) {
   layer.queue.dropWindow(hwnd);
   layer.switches.removeWindow(hwnd);
   layer.input.forgetWindow(hwnd);
+  layer.newTopLevels.erase(hwnd);
   TakeSurface(layer, *w);
   layer.windows.detach(*w);
   layer.windows.erase(hwnd);
@@ -82,7 +89,7 @@ HWND CreateWindow(Layer& layer, const CreateRequest& r) {
   Window& w = layer.windows.add(std::move(record), r.parent, r.insertBehind);
   const HWND hwnd = w.hwnd;
   if (r.parent == HWND_DESKTOP) {
-    GiveSurface(layer, w);
+    GiveSurface(layer, w, true);
     if (r.insertBehind == HWND_BOTTOM) layer.host().lower(w.surface);  // hosts make surfaces on top
   }
 
@@ -140,11 +147,20 @@ bool SetParent(Layer& layer, HWND hwnd, HWND newParent) {
     TakeSurface(layer, *w);
     if (layer.input.active == hwnd) layer.input.active = NULLHANDLE;
   } else if (!wasTopLevel && nowTopLevel) {
-    GiveSurface(layer, *w);
+    // Its numbers are still those of its place in the old parent: the caller moves it next, and
+    // a window manager shown it here first could keep it here.
+    GiveSurface(layer, *w, false);
     SyncTaskbar(layer, hwnd);
   }
   Invalidate(layer, hwnd, nullptr, true);
   return true;
+}
+
+void ShowNewTopLevels(Layer& layer) {
+  for (HWND hwnd : std::exchange(layer.newTopLevels, {})) {
+    const Window* w = layer.windows.findOwn(hwnd);
+    if (w && w->surface && w->visible()) layer.host().setVisible(w->surface, true);
+  }
 }
 
 void SyncTaskbar(Layer& layer, HWND hwnd) {

@@ -12,7 +12,9 @@
 //
 // Re-parenting keeps the handle, id, position numbers (in the new parent's coordinates: the
 // caller moves the window where it wants it) and z-order at the top of the new parent. A window
-// that becomes top-level gets a surface; one that stops being top-level gives it back. The window
+// that becomes top-level gets a surface, shown (if the window is visible) only once the program
+// is back in its queue, where the caller has put it by then; one that stops being top-level
+// gives it back. The window
 // is invalidated whole in its new place whatever fRedraw says, since its pixels now live on
 // another surface.
 #pragma once
@@ -37,6 +39,8 @@ struct CreateRequest {
 HWND CreateWindow(Layer& layer, const CreateRequest& request);
 bool DestroyWindow(Layer& layer, HWND hwnd);
 bool SetParent(Layer& layer, HWND hwnd, HWND newParent);
+// Shows the surfaces of visible windows that became top-level since the last call.
+void ShowNewTopLevels(Layer& layer);
 // Hands the window's switch-list entries to the host when it is top-level.
 void SyncTaskbar(Layer& layer, HWND hwnd);
 // Destroys every window without sending messages (the layer is ending).

@@ -161,7 +161,10 @@ bool SetPosition(Layer& layer, const PositionRequest& request) {
                      ny == request.y && ncx == request.cx && ncy == request.cy;
     if (!hostHasIt && (moved || sized)) host.setRect(w->surface, {nx, ny, ncx, ncy});
     if (!request.fromHost && minimizedChanged) host.setMinimized(w->surface, w->minimized());
-    if (visibleChanged) host.setVisible(w->surface, w->visible());
+    if (visibleChanged) {
+      layer.newTopLevels.erase(hwnd);
+      host.setVisible(w->surface, w->visible());
+    }
   }
 
   // What needs painting now.

@@ -120,8 +120,17 @@ TEST_F(WindowsTest, SetParentKeepsHandleIdAndPositionAndMovesTheSurface) {
   EXPECT_EQ(swp.x, 10);  // the caller moves it where it wants it
   auto state = host->surfaceState(SurfaceOf(client));
   ASSERT_TRUE(state);
-  EXPECT_TRUE(state->visible);
   EXPECT_EQ(state->rect.cx, 50);
+  // Shown where the caller put it, never first at its numbers from inside the frame: a window
+  // manager may keep a window where it first saw it.
+  EXPECT_FALSE(state->visible);
+  WinSetWindowPos(client, NULLHANDLE, 300, 200, 0, 0, SWP_MOVE);
+  QMSG q;
+  WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE);
+  state = host->surfaceState(SurfaceOf(client));
+  EXPECT_TRUE(state->visible);
+  EXPECT_EQ(state->shownAt.x, 300);
+  EXPECT_EQ(state->shownAt.y, 200);
 
   ASSERT_TRUE(WinSetParent(client, frame, TRUE));
   EXPECT_EQ(WinWindowFromID(frame, 0x8008), client);

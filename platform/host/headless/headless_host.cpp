@@ -74,7 +74,10 @@ void HeadlessHost::setRect(SurfaceId surface, const Rect& screenRect) {
 void HeadlessHost::setVisible(SurfaceId surface, bool visible) {
   Window* w = find(surface);
   if (!w) return;
-  if (visible && !w->visible) w->presented.clear();
+  if (visible && !w->visible) {
+    w->presented.clear();
+    w->state.shownAt = w->rect;
+  }
   w->visible = visible;
 }
 

@@ -109,6 +109,7 @@ class HeadlessHost : public Host {
     Rect rect;
     bool visible = false;
     bool minimized = false;
+    Rect shownAt;  // where it was when it was last shown: where a window manager would first see it
     std::string title;
     bool listed = false;
     std::string taskbarTitle;
