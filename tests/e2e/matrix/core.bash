@@ -88,6 +88,27 @@ find_hidden_eyes() {
   return 1
 }
 
+# The root window's child that holds window $1: its window manager's frame, or the window itself.
+root_child_of() {
+  local w=$1 info
+  for _ in 1 2 3 4 5 6; do
+    info=$(xwininfo -children -id "$w" 2>/dev/null) || return 1
+    grep -q '^ *Parent window id: .*(the root window)' <<<"$info" && { printf '0x%x\n' "$w"; return 0; }
+    w=$(awk '/^ *Parent window id:/ {print $4}' <<<"$info")
+  done
+  return 1
+}
+
+# Window $1 lies over window $2 in the server's stacking of the root window's children.
+stacked_over() {
+  local upper lower
+  upper=$(root_child_of "$1") && lower=$(root_child_of "$2") || return 1
+  # Listed from the top down.
+  xwininfo -root -children 2>/dev/null | awk -v upper="$upper" -v lower="$lower" '
+    /^ +0x/ { if ($1 == upper) { found = 1; exit } if ($1 == lower) exit }
+    END { exit !found }'
+}
+
 # The window manager's stacking and focus, and the server's stacking of its top-level windows
 # (bottom to top), for a failure's note.
 stacking_seen() {
@@ -179,7 +200,9 @@ h_starts_hidden() {
 h_t_climbs_over_a_new_window() {
   start_with_h -t || return 1
   open_other e2e-over 00FF00 300x200+400+10 || return 1
-  wait_within 2 hidden_eyes_look_at 2 90 || { note "2 s after a window opened over them: $EYES_SEEN"; return 1; }
+  # A compositor may show the change a while after it was made: the stacking is the program's doing.
+  wait_within 2 stacked_over "$EYES_WIN" "$OTHER_WIN" || { note "2 s after a window opened over them, the eyes lie under it: $(stacking_seen); eyes $(root_child_of "$EYES_WIN"), window $(root_child_of "$OTHER_WIN"); $(hidden_eyes_look_at 2 90; echo "$EYES_SEEN")"; return 1; }
+  wait_until hidden_eyes_look_at 2 90 || { note "stacked over the new window, the eyes do not show: $EYES_SEEN"; return 1; }
   local active state
   active=$(active_window)
   grep -qi "$(printf '0x%x' "$OTHER_WIN")" <<<"$active" || { note "the new window lost the keyboard: $active"; return 1; }
