@@ -653,6 +653,50 @@ TEST_F(X11HostTest, WindowsVanishingDuringQueriesAreSkipped) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Another application shows windows over the place and takes each away a moment later while the
+// place is read again and again. One that came and went within a read is in the copy though
+// neither look at the stacking saw it: such a copy is not kept. Every copy kept shows only
+// windows that the stacking order read right after it names, so that the program can watch them.
+TEST_F(X11HostTest, ACopyKeptShowsOnlyWindowsTheStackingNamesAfterIt) {
+  openHost();
+  const Rect place{100, 100, 40, 30};
+  const pid_t churn = fork();
+  if (churn == 0) {
+    Display* d = XOpenDisplay(server_->name().c_str());
+    if (!d) _exit(1);
+    for (int i = 0; i < 1500; ++i) {
+      const Window w =
+          XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0xFF00FF);
+      XMapWindow(d, w);
+      XSync(d, False);
+      usleep(i % 7 * 50);
+      XDestroyWindow(d, w);
+      XSync(d, False);
+    }
+    XCloseDisplay(d);
+    _exit(0);
+  }
+  std::vector<std::uint32_t> out(static_cast<size_t>(place.cx * place.cy));
+  int kept = 0;
+  int unnamed = 0;
+  int status = 0;
+  do {
+    if (host_->readScreen(place, {out.data(), place.cx, place.cy, place.cx * 4})) {
+      ++kept;
+      const bool shown = std::find(out.begin(), out.end(), 0xFFFF00FFu) != out.end();
+      const std::vector<StackEntry> stacking = host_->stacking();
+      const bool named = std::any_of(stacking.begin(), stacking.end(), [](const StackEntry& e) { return !e.ours; });
+      if (shown && !named) ++unnamed;
+    }
+    Event event;
+    while (host_->nextEvent(event, 0)) {
+    }
+  } while (waitpid(churn, &status, WNOHANG) == 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(unnamed, 0) << "of " << kept << " copies kept";
+}
+
 // ---- Pointer, buttons and input.
 
 TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {

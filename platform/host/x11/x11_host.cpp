@@ -168,15 +168,40 @@ class X11Host final : public Host {
     XFlush(display_);
   }
 
+  // The stacking order is built again only when an event or a request of ours may have changed
+  // it. The server sends us its notices of other applications' changes as it makes them, so
+  // reading what has arrived is enough to see them; no round trip is needed while nothing changed.
+  std::vector<StackEntry> currentStacking() {
+    if (lost()) return {};
+    readX();
+    if (lost()) return {};
+    if (!stacking_) {
+      stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
+      for (StackEntry& entry : *stacking_) {
+        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway())
+          entry.visible = false;
+      }
+      watch_.noteRects(*stacking_);
+    }
+    return *stacking_;
+  }
+
   // Other applications' windows may come, go or move at the place while it is read. A copy is
-  // only kept when the same windows lay there, in the same places, before and after it: then the
-  // stacking order the program reads next names every window the copy holds, and the program can
-  // watch them. A place that never keeps still for a copy reads as nothing.
+  // only kept when the same windows lay there, in the same places, before and after it, and no
+  // other window came or went meanwhile (one that came and went again would be in the copy and
+  // in neither list): then the stacking order the program reads next names every window the copy
+  // holds, and the program can watch them. A place that never keeps still for a copy reads as
+  // nothing.
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override {
     for (int tries = 0; tries < kUnsteadyReadTries; ++tries) {
       const std::vector<StackEntry> before = othersAt(screenRect);
+      const std::uint64_t changesBefore = othersChanged_;
       if (!readScreenOnce(screenRect, out)) return false;
-      if (SameWindows(othersAt(screenRect), before)) return true;
+      std::vector<StackEntry> after = othersAt(screenRect);
+      if (SameWindows(after, before) && othersChanged_ == changesBefore) {
+        heldByCopy_.insert(heldByCopy_.end(), after.begin(), after.end());
+        return true;
+      }
     }
     return false;
   }
@@ -195,22 +220,17 @@ class X11Host final : public Host {
     return buttons_;
   }
 
-  // The stacking order is built again only when an event or a request of ours may have changed
-  // it. The server sends us its notices of other applications' changes as it makes them, so
-  // reading what has arrived is enough to see them; no round trip is needed while nothing changed.
+  // The windows a copy of the screen holds stay in the stacking order, at the bottom, until the
+  // program next goes to its queue, even if they went meanwhile: the program lists the windows
+  // at the place after the copy, and one that is gone by then would be in the copy and in no
+  // list. Watching one that has gone tells the program so at once.
   std::vector<StackEntry> stacking() override {
-    if (lost()) return {};
-    readX();
-    if (lost()) return {};
-    if (!stacking_) {
-      stacking_ = QueryStacking(*connection_, atoms_, wm_, surfaces_.windows());
-      for (StackEntry& entry : *stacking_) {
-        if (Surface* s = entry.ours ? surfaces_.find(entry.surface) : nullptr; s && s->shapedAway())
-          entry.visible = false;
-      }
-      watch_.noteRects(*stacking_);
+    std::vector<StackEntry> order = currentStacking();
+    for (const StackEntry& held : heldByCopy_) {
+      if (std::none_of(order.begin(), order.end(), [&](const StackEntry& e) { return !e.ours && e.foreign == held.foreign; }))
+        order.insert(order.begin(), held);
     }
-    return *stacking_;
+    return order;
   }
 
   void watchDestroy(ForeignId window, bool watch) override {
@@ -239,6 +259,7 @@ class X11Host final : public Host {
 
   bool nextEvent(Event& event, std::int64_t timeoutMs) override {
     pointerCurrent_ = false;
+    heldByCopy_.clear();
     finishPresents();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
@@ -315,6 +336,7 @@ class X11Host final : public Host {
       XEvent xevent;
       XNextEvent(display_, &xevent);
       if (MayRestack(xevent)) stacking_.reset();
+      if (ChangesAnotherWindow(xevent)) ++othersChanged_;
       if (monitors_.follow(xevent)) noteMonitorsChanged();
       translator_.translate(xevent, ready_);
     }
@@ -344,6 +366,33 @@ class X11Host final : public Host {
     }
   }
 
+  // Another application's top-level window (or its window manager's frame) was shown, hidden,
+  // moved, restacked or destroyed.
+  bool ChangesAnotherWindow(const XEvent& xevent) const {
+    const Window root = connection_->root();
+    Window changed = None;
+    switch (xevent.type) {
+      case ConfigureNotify:
+        if (xevent.xconfigure.event == root && xevent.xconfigure.window != root) changed = xevent.xconfigure.window;
+        break;
+      case MapNotify:
+        if (xevent.xmap.event == root) changed = xevent.xmap.window;
+        break;
+      case UnmapNotify:
+        if (xevent.xunmap.event == root) changed = xevent.xunmap.window;
+        break;
+      case DestroyNotify:
+        if (xevent.xdestroywindow.event == root) changed = xevent.xdestroywindow.window;
+        break;
+      case ReparentNotify:
+        if (xevent.xreparent.event == root) changed = xevent.xreparent.window;
+        break;
+      case CirculateNotify: changed = xevent.xcirculate.window; break;
+      default: break;
+    }
+    return changed != None && !surfaces_.findFrame(changed) && !surfaces_.findWindow(changed);
+  }
+
   // One read of the place, waiting a little while it still shows our own hidden window.
   bool readScreenOnce(const Rect& screenRect, const PixelBuffer& out) {
     if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
@@ -369,7 +418,7 @@ class X11Host final : public Host {
   std::vector<StackEntry> othersAt(const Rect& place) {
     if (!lost()) XSync(display_, False);
     std::vector<StackEntry> at;
-    for (const StackEntry& e : stacking()) {
+    for (const StackEntry& e : currentStacking()) {
       const bool overlaps = e.rect.x < place.x + place.cx && place.x < e.rect.x + e.rect.cx &&
                             e.rect.y < place.y + place.cy && place.y < e.rect.y + e.rect.cy;
       if (!e.ours && e.visible && overlaps) at.push_back(e);
@@ -545,6 +594,8 @@ class X11Host final : public Host {
   std::optional<std::string> resources_;
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
+  std::uint64_t othersChanged_ = 0;  // changes of other applications' windows read so far
+  std::vector<StackEntry> heldByCopy_;  // other applications' windows in copies made this turn
   bool quitReported_ = false;
   POINTL pointer_{};
   unsigned buttons_ = 0;
