@@ -31,6 +31,16 @@ no_storm_window_seen() {
   ! convert "$WORK/shot.png" -format %c histogram:info:- 2>/dev/null | grep -qi "#$STORM_MAGENTA"
 }
 
+# Where the last screenshot shows storm pels (X geometry of the box around them), and the eyes'
+# window and what lies at that place, for a failure's note.
+storm_pels_seen() {
+  local box
+  box=$(convert "$WORK/shot.png" -alpha off -fill black +opaque "#$STORM_MAGENTA" -format %@ info: 2>/dev/null)
+  echo "storm pels within $box; our windows: $(for w in $(xdotool search --classname '^glinter$' 2>/dev/null); do
+    read_window "$w" && printf '0x%x %sx%s+%s+%s%s; ' "$w" "$DW" "$DH" "$DX" "$DY" \
+      "$(xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && echo ' shown')"; done)"
+}
+
 window_storm_over_hidden_transparent_eyes() {
   [ -x "$WINDOW_STORM" ] || { note "no storm client at $WINDOW_STORM (build the target window_storm)"; return 1; }
   # Freed memory is handed back at once under AddressSanitizer, so that resident memory means
@@ -49,10 +59,10 @@ window_storm_over_hidden_transparent_eyes() {
     || { note "the storm client failed: $(cat "$storm_log")"; return 1; }
   glinter_alive || { note "the program ended during the storm"; return 1; }
 
-  wait_until no_storm_window_seen || { note "a storm window still shows after the storm"; return 1; }
+  wait_until no_storm_window_seen || { note "a storm window still shows after the storm: $(storm_pels_seen)"; return 1; }
   hidden_look_at 5 300 || return 1
   hidden_look_at 630 300 || return 1
-  no_storm_window_seen || { note "a storm window showed again after the eyes moved"; return 1; }
+  no_storm_window_seen || { note "a storm window showed again after the eyes moved: $(storm_pels_seen)"; return 1; }
   after=$(glinter_memory)
   echo "      memory (kB, resident and peak): before the storm $before, after it $after"
   local rss_before=${before% *} rss_after=${after% *}
