@@ -14,9 +14,8 @@
 // caller moves the window where it wants it) and z-order at the top of the new parent. A window
 // that becomes top-level gets a surface, shown (if the window is visible) only once the program
 // is back in its queue, where the caller has put it by then; one that stops being top-level
-// gives it back. The window
-// is invalidated whole in its new place whatever fRedraw says, since its pixels now live on
-// another surface.
+// gives it back. The window is invalidated whole in its new place whatever fRedraw says, since
+// its pixels now live on another surface.
 #pragma once
 
 #include "platform/core/layer_instance.h"
