@@ -1266,6 +1266,8 @@ TEST_F(X11HostTest, WithOpenboxAWindowPutOnTopIsHeldThereAgainstTheNextActiveWin
     return ours > other;
   };
   ASSERT_TRUE(eyesOnTop());
+  // Long after it was given the keyboard: the user's raise.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   XRaiseWindow(other_, theirs);
   XSync(other_, False);
   settle();

@@ -35,6 +35,11 @@ constexpr std::int64_t kMapSettleMs = 600;
 // screen (Mutter), and a loaded machine may stretch the animation.
 constexpr std::array<std::int64_t, 3> kShowAgainAfterMs = {400, 1200, 3000};
 
+// How soon after giving a window the keyboard a window manager may raise it on its own (an
+// auto-raise; Fluxbox's comes 250 ms after), with room for a loaded machine. Sooner than a user
+// raises a window they have just gone to, a moment after the eyes climbed over it.
+constexpr std::int64_t kAutoRaiseMs = 750;
+
 // X windows have at least one pel each way.
 int AtLeastOne(LONG v) { return v < 1 ? 1 : static_cast<int>(v); }
 
@@ -403,8 +408,11 @@ void Surface::raise() {
 }
 
 void Surface::coveredByActive(std::int64_t activeSince) {
-  if (!mapped || activeSince < raisedAt_ || activeSince == answeredActivation_ || MonotonicMs() >= heldOnTopUntil_)
-    return;
+  const std::int64_t now = MonotonicMs();
+  // Given the keyboard before the raise, it is still the window manager's doing when it comes
+  // over ours so soon after the activation.
+  const bool windowManagers = activeSince >= raisedAt_ || now - activeSince <= kAutoRaiseMs;
+  if (!mapped || !windowManagers || activeSince == answeredActivation_ || now >= heldOnTopUntil_) return;
   // Once for each activation: a later raise of the same window is the user's.
   answeredActivation_ = activeSince;
   askRaise();

@@ -50,10 +50,11 @@ class Surface {
   // held there for a moment (coveredByActive).
   void raise();
   // Another application's window, given the keyboard at the time given, lies over this one.
-  // Given the keyboard since the last raise, and while the hold of that raise lasts, the raise is
-  // asked for again, once: a window manager that gives the keyboard to another window when ours
-  // goes may raise that one with it or a moment later (an auto-raise), over the window the program
-  // has just put on top. A window merely raised over ours stays there.
+  // Given the keyboard since the last raise, or raised over ours a moment after it was given the
+  // keyboard, and while the hold of that raise lasts, the raise is asked for again, once: a
+  // window manager that gives the keyboard to another window when ours goes may raise that one
+  // with it or a moment later (an auto-raise), over the window the program has just put on top.
+  // A window merely raised over ours stays there.
   void coveredByActive(std::int64_t activeSince);
   // Asks the window manager to drop an attention state it set on a window that takes no focus.
   void refuseAttention();
