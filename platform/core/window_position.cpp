@@ -56,9 +56,12 @@ void PlanMinMax(Layer& layer, SWP& swp) {
   };
   if (swp.fs & SWP_MINIMIZE) {
     keepRestore();
+    // Where the system chooses, the window waits at the place it is restored to: a window system
+    // that shows minimized windows in a task bar brings it back from there, and one minimized at
+    // its start has no other place yet.
     bool chosenBySystem = words[kXMinimize] == kChosenBySystem || words[kYMinimize] == kChosenBySystem;
-    swp.x = chosenBySystem ? w->x : static_cast<SHORT>(words[kXMinimize]);
-    swp.y = chosenBySystem ? w->y : static_cast<SHORT>(words[kYMinimize]);
+    swp.x = static_cast<SHORT>(chosenBySystem ? words[kXRestore] : words[kXMinimize]);
+    swp.y = static_cast<SHORT>(chosenBySystem ? words[kYRestore] : words[kYMinimize]);
     swp.cx = words[kCxRestore];
     swp.cy = words[kCyRestore];
     swp.fs |= SWP_MOVE | SWP_SIZE;

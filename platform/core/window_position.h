@@ -8,7 +8,8 @@
 // each), WM_MOVE; then activation.
 //
 // Minimize: the window goes to its icon position (QWS_XMINIMIZE, QWS_YMINIMIZE; 0xFFFF in either
-// leaves the position as it is) at its restore size, and the host iconifies it. Maximize: the
+// leaves the choice to the system: its restore position) at its restore size, and the host
+// iconifies it. Maximize: the
 // parent's area (the screen for a top-level window), limited by the WM_QUERYTRACKINFO answer of
 // the window, its top-left corner at the parent's. Leaving the normal state stores the normal
 // rectangle in QWS_XRESTORE .. QWS_CYRESTORE; SWP_MOVE / SWP_SIZE given together with

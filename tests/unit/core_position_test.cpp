@@ -2,6 +2,8 @@
 // and maximized states with their window words, activation; and input routing by position.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core_test_support.h"
 
 using ::testing::ElementsAre;
@@ -124,16 +126,37 @@ TEST_F(PositionTest, MaximizeAsksTheWindowForItsLimitsAndKeepsTheTopLeftCorner) 
   EXPECT_EQ(WinQueryWindowUShort(w, QWS_XRESTORE), 50);  // the normal rectangle is kept
 }
 
-TEST_F(PositionTest, MinimizeWithSystemChosenIconPositionStaysPut) {
-  HWND w = TopLevel(50, 60, 100, 100);
-  WinSetWindowPos(w, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+// Where the system chooses the icon position, a minimized window waits where it is restored to.
+struct SystemIconCase {
+  const char* name;
+  USHORT fsBefore;  // a state change first (0: none)
+  USHORT fs;        // the minimize
+  platform::host::Rect expect;
+};
+
+class SystemIconTest : public CoreTest, public ::testing::WithParamInterface<SystemIconCase> {};
+
+TEST_P(SystemIconTest, MinimizedWindowWaitsAtItsRestorePlace) {
+  const SystemIconCase& c = GetParam();
+  HWND w = c.fs & SWP_MOVE ? TopLevel(0, 0, 0, 0) : TopLevel(50, 60, 100, 100);
+  if (c.fsBefore) WinSetWindowPos(w, NULLHANDLE, 0, 0, 0, 0, c.fsBefore);
+  WinSetWindowPos(w, HWND_TOP, 300, 200, 140, 100, c.fs);
   SWP swp;
   WinQueryWindowPos(w, &swp);
-  EXPECT_EQ(swp.x, 50);
-  EXPECT_EQ(swp.y, 60);
+  auto place = [](const platform::host::Rect& r) { return std::tuple(r.x, r.y, r.cx, r.cy); };
+  EXPECT_EQ(place({swp.x, swp.y, swp.cx, swp.cy}), place(c.expect));
+  EXPECT_EQ(place(host->surfaceState(SurfaceOf(w))->rect), place(c.expect)) << "the host's window stands elsewhere";
   EXPECT_FALSE(WinIsWindowShowing(w));
-  EXPECT_TRUE(WinIsWindowVisible(w));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemIconTest,
+    ::testing::Values(SystemIconCase{"InPlace", 0, SWP_MINIMIZE, {50, 60, 100, 100}},
+                      // A start minimized: made with no place yet, shown minimized with its rectangle.
+                      SystemIconCase{"AtTheRectangleGiven", 0, SWP_MINIMIZE | SWP_MOVE | SWP_SIZE | SWP_SHOW,
+                                     {300, 200, 140, 100}},
+                      SystemIconCase{"FromMaximized", SWP_MAXIMIZE, SWP_MINIMIZE, {50, 60, 100, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PositionTest, HostConfigureMovesTheWindowWithoutAskingTheHostAgain) {
   HWND w = TopLevel(10, 10, 100, 50);

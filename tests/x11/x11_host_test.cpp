@@ -108,6 +108,60 @@ class XvfbServer {
   std::string name_;
 };
 
+// A window manager the test plays itself, step by step, on a connection of its own: it announces
+// itself as one does and does with a window only what the test tells it, leaving it unreparented.
+class ScriptedWindowManager {
+ public:
+  explicit ScriptedWindowManager(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (!display_) return;
+    const Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    check_ = XCreateSimpleWindow(display_, root, -10, -10, 1, 1, 0, 0, 0);
+    const Atom supportingCheck = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (const Window w : {root, check_})
+      XChangeProperty(display_, w, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&check_), 1);
+    XSync(display_, False);
+  }
+  ~ScriptedWindowManager() {
+    if (display_) XCloseDisplay(display_);
+  }
+  ScriptedWindowManager(const ScriptedWindowManager&) = delete;
+  ScriptedWindowManager& operator=(const ScriptedWindowManager&) = delete;
+
+  bool running() const { return display_ != nullptr; }
+
+  // The window of the next map request (None when none comes within a few seconds).
+  Window takeMapRequest() {
+    XEvent event;
+    for (int i = 0; i < 200; ++i) {
+      XSync(display_, False);
+      if (XCheckTypedEvent(display_, MapRequest, &event)) return event.xmaprequest.window;
+      usleep(10000);
+    }
+    return None;
+  }
+  void map(Window w) {
+    XMapWindow(display_, w);
+    XSync(display_, False);
+  }
+  void unmap(Window w) {
+    XUnmapWindow(display_, w);
+    XSync(display_, False);
+  }
+  void writeState(Window w, long state) {
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    const long value[] = {state, static_cast<long>(None)};
+    XChangeProperty(display_, w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(value),
+                    2);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+  Window check_ = None;
+};
+
 bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy; }
 
 class X11HostTest : public testing::Test {
@@ -1408,6 +1462,35 @@ TEST_F(X11WindowManagerTimingTest, WindowShownMinimizedIsTakenInIconicAndRestore
   pick(w);
   EXPECT_TRUE(waitFor(EventKind::Restored));
   EXPECT_EQ(attributesOf(w).map_state, IsViewable);
+}
+
+// A window manager may map a window it takes in iconic on its way there, and write that it is
+// iconic only after (Fluxbox): that map is no restore, nor a sign that the window manager cannot
+// iconify. A map with the state written as normal is one.
+TEST_F(X11WindowManagerTimingTest, AMapOnTheWayToIconicIsNoRestore) {
+  ScriptedWindowManager wm(server_->name());
+  ASSERT_TRUE(wm.running());
+  openHost();
+  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+  host_->setTitle(s, "Glinter");
+  host_->setTaskbarEntry(s, true, "Glinter");
+  host_->setMinimized(s, true);
+  host_->setVisible(s, true);
+  const Window w = wm.takeMapRequest();
+  ASSERT_NE(w, None) << "the window was never mapped";
+  wm.map(w);
+  std::vector<Event> events = settle();  // the host reads the map before the state is written
+  wm.writeState(w, IconicState);
+  wm.unmap(w);
+  for (const Event& e : settle()) events.push_back(e);
+  for (const Event& e : events) {
+    EXPECT_NE(e.kind, EventKind::Restored) << "the map on the way taken as a restore";
+    EXPECT_NE(e.kind, EventKind::Configured) << "moved to (" << e.rect.x << ", " << e.rect.y << ")";
+  }
+  // The user's pick in the task bar.
+  wm.map(w);
+  wm.writeState(w, NormalState);
+  EXPECT_TRUE(waitFor(EventKind::Restored));
 }
 
 // Iconic is what the window manager makes a window, not what another client writes on it.

@@ -268,10 +268,18 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
 void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
   s.noteMapped();
   // A window manager that keeps iconic windows mapped (a compositing one) may map the window
-  // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE.
-  if (s.wantsIconic() && wmStateIconic(s)) {
-    checkIconic(s, out);
-    return;
+  // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE,
+  // which Fluxbox writes only after the map.
+  if (s.wantsIconic()) {
+    const long state = wmState(s);
+    if (state == IconicState) {
+      checkIconic(s, out);
+      return;
+    }
+    if (state != NormalState && !s.iconic) {
+      s.mappedBeforeItsState();
+      return;
+    }
   }
   shownByWindowManager(s, out);
 }
@@ -308,13 +316,19 @@ bool EventTranslator::hiddenWhileMapped(const Surface& s) const {
   return state && std::find(state->begin(), state->end(), atoms_.netWmStateHidden) != state->end();
 }
 
-bool EventTranslator::wmStateIconic(const Surface& s) const {
+long EventTranslator::wmState(const Surface& s) const {
   const auto state = ReadLongs(connection_.display(), s.window(), atoms_.wmState, atoms_.wmState);
-  return state && !state->empty() && (*state)[0] == IconicState;
+  return state && !state->empty() ? static_cast<long>((*state)[0]) : WithdrawnState;
 }
 
 void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
-  const bool iconicNow = wmStateIconic(s);
+  const long state = wmState(s);
+  const bool iconicNow = state == IconicState;
+  if (s.awaitingState() && !iconicNow) {
+    // Mapped while it was to be iconic: shown after all once the window manager says so.
+    if (state == NormalState && s.mapped) shownByWindowManager(s, out);
+    return;
+  }
   if (s.mapped && s.iconic && !iconicNow) {
     // Shown again by a window manager that kept it mapped while it was iconic.
     s.noteMapped();

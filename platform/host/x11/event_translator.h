@@ -37,7 +37,8 @@ class EventTranslator {
   void onMap(Surface& surface, std::deque<Event>& out);
   void checkIconic(Surface& surface, std::deque<Event>& out);
   void shownByWindowManager(Surface& surface, std::deque<Event>& out);
-  bool wmStateIconic(const Surface& surface) const;
+  // The state the window manager wrote in WM_STATE; WithdrawnState while it has written none.
+  long wmState(const Surface& surface) const;
   // The window manager holds the mapped window off the screen.
   bool hiddenWhileMapped(const Surface& surface) const;
   static bool pickedByUser(const Surface& surface);

@@ -368,7 +368,14 @@ void Surface::sendHeldIconify(std::int64_t now) {
   XFlush(display_);
 }
 
+void Surface::mappedBeforeItsState() {
+  awaitingState_ = true;
+  iconifyDeadline_ = MonotonicMs() + kIconifyWaitMs;
+  refusalSaysWindowManagerCannot_ = false;
+}
+
 void Surface::mappedThoughIconic() {
+  awaitingState_ = false;
   if (mapRequestedIconic_ || !wm_.iconifies()) {
     // It took the window in shown though asked for it iconic. This one window stays shown; whether
     // the window manager can iconify at all is still open (some map iconic windows anyway).
@@ -387,6 +394,7 @@ void Surface::restoredByWindowManager() {
 
 void Surface::iconifyRefused() {
   iconifyDeadline_ = 0;
+  awaitingState_ = false;
   mapRequestedIconic_ = false;
   if (wantMinimized_) {
     wantMinimized_ = false;

@@ -112,8 +112,16 @@ class Surface {
   // The window manager mapped the window while it was to be iconic: asks again, unless it was
   // asked to take it in iconic already, which a window manager without an iconic state ignores.
   void mappedThoughIconic();
+  // The window manager mapped the window while it was to be iconic and has yet to write its state:
+  // one taking it in iconic may map it on the way and say so only after (Fluxbox). Given the time
+  // of an iconify to say it.
+  void mappedBeforeItsState();
+  bool awaitingState() const { return awaitingState_; }
   // The window manager has made the window iconic.
-  void becameIconic() { iconifyDeadline_ = 0; }
+  void becameIconic() {
+    iconifyDeadline_ = 0;
+    awaitingState_ = false;
+  }
   // The window manager has shown the iconic window again (the user picked it).
   void restoredByWindowManager();
   // An iconify held back while the window manager still shows the window coming (see iconify):
@@ -207,6 +215,7 @@ class Surface {
   bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
   bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
   std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
+  bool awaitingState_ = false;        // mapped while to be iconic, its state not written yet
   std::int64_t mappedAt_ = 0;         // when the window manager last mapped the window
   std::size_t showsAgainDone_ = 0;    // of kShowAgainAfterMs since then; all of them when not composited
   std::int64_t iconifyHeldUntil_ = 0;
