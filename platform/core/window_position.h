@@ -9,12 +9,11 @@
 //
 // Minimize: the window goes to its icon position (QWS_XMINIMIZE, QWS_YMINIMIZE; 0xFFFF in either
 // leaves the choice to the system: its restore position) at its restore size, and the host
-// iconifies it. Maximize: the
-// parent's area (the screen for a top-level window), limited by the WM_QUERYTRACKINFO answer of
-// the window, its top-left corner at the parent's. Leaving the normal state stores the normal
-// rectangle in QWS_XRESTORE .. QWS_CYRESTORE; SWP_MOVE / SWP_SIZE given together with
-// SWP_MINIMIZE or SWP_MAXIMIZE set that restore rectangle instead. Restore returns to the restore
-// rectangle (or to the one given with SWP_MOVE / SWP_SIZE).
+// iconifies it. Maximize: the parent's area (the screen for a top-level window), limited by the
+// WM_QUERYTRACKINFO answer of the window, its top-left corner at the parent's. Leaving the normal
+// state stores the normal rectangle in QWS_XRESTORE .. QWS_CYRESTORE; SWP_MOVE / SWP_SIZE given
+// together with SWP_MINIMIZE or SWP_MAXIMIZE set that restore rectangle instead. Restore returns
+// to the restore rectangle (or to the one given with SWP_MOVE / SWP_SIZE).
 //
 // Stacking a top-level window behind a sibling of ours raises it and then every window of ours
 // above that sibling again, since hosts only raise and lower.
