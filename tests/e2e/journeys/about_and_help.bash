@@ -15,7 +15,9 @@ help_box_then_exit_status_one() {
     { note "the help box lies off the screen: ($DX, $DY) ${DW}x$DH"; return 1; }
   glinter_alive || { note "the program ended with the box open"; return 1; }
   xdotool windowactivate --sync "$box" 2>/dev/null
-  xdotool key --window "$box" Return
+  # To the focused box: xdotool's key sent to the window itself stops between press and release
+  # when the box closes on the press, and leaves Enter held down for the journeys after.
+  xdotool key Return
   wait_glinter_end || { note "the program did not end after Enter"; return 1; }
   [ "$GLINTER_STATUS" -eq 1 ] || { note "exit status $GLINTER_STATUS, expected 1"; return 1; }
   [ ! -e "$(profile_file)" ] || { note "a profile was written"; return 1; }
