@@ -1371,6 +1371,14 @@ class X11WindowManagerTimingTest : public X11HostTest {
     const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
     return std::find(clients.begin(), clients.end(), w) != clients.end();
   }
+  // A window with a task-bar entry, shown minimized as a start does.
+  void showMinimized() {
+    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+    host_->setTitle(s, "Glinter");
+    host_->setTaskbarEntry(s, true, "Glinter");
+    host_->setMinimized(s, true);
+    host_->setVisible(s, true);
+  }
   // Events until the window manager has been running again for a moment after a stop.
   std::vector<Event> afterAStopOf(int ms) {
     std::vector<Event> events;
@@ -1448,11 +1456,7 @@ TEST_F(X11WindowManagerTimingTest, WindowShownMinimizedIsTakenInIconicAndRestore
   startOpenbox();
   if (HasFatalFailure() || IsSkipped()) return;
   openHost();
-  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-  host_->setTitle(s, "Glinter");
-  host_->setTaskbarEntry(s, true, "Glinter");
-  host_->setMinimized(s, true);
-  host_->setVisible(s, true);
+  showMinimized();
   for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Restored);
   const Window w = ourWindow("Glinter");
   ASSERT_NE(w, None);
@@ -1471,11 +1475,7 @@ TEST_F(X11WindowManagerTimingTest, AMapOnTheWayToIconicIsNoRestore) {
   ScriptedWindowManager wm(server_->name());
   ASSERT_TRUE(wm.running());
   openHost();
-  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-  host_->setTitle(s, "Glinter");
-  host_->setTaskbarEntry(s, true, "Glinter");
-  host_->setMinimized(s, true);
-  host_->setVisible(s, true);
+  showMinimized();
   const Window w = wm.takeMapRequest();
   ASSERT_NE(w, None) << "the window was never mapped";
   wm.map(w);
