@@ -149,6 +149,19 @@ class ScriptedWindowManager {
     XUnmapWindow(display_, w);
     XSync(display_, False);
   }
+  // The places asked by configure requests since last taken, in X coordinates: "x y width height".
+  // None is carried out.
+  std::vector<std::string> takeConfigureRequests() {
+    std::vector<std::string> asked;
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckTypedEvent(display_, ConfigureRequest, &event)) {
+      const XConfigureRequestEvent& e = event.xconfigurerequest;
+      asked.push_back(std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.width) + " " +
+                      std::to_string(e.height));
+    }
+    return asked;
+  }
   void writeState(Window w, long state) {
     const Atom wmState = XInternAtom(display_, "WM_STATE", False);
     const long value[] = {state, static_cast<long>(None)};
@@ -1372,12 +1385,13 @@ class X11WindowManagerTimingTest : public X11HostTest {
     return std::find(clients.begin(), clients.end(), w) != clients.end();
   }
   // A window with a task-bar entry, shown minimized as a start does.
-  void showMinimized() {
+  SurfaceId showMinimized() {
     const SurfaceId s = host_->createSurface({100, 200, 60, 40});
     host_->setTitle(s, "Glinter");
     host_->setTaskbarEntry(s, true, "Glinter");
     host_->setMinimized(s, true);
     host_->setVisible(s, true);
+    return s;
   }
   // Events until the window manager has been running again for a moment after a stop.
   std::vector<Event> afterAStopOf(int ms) {
@@ -1491,6 +1505,30 @@ TEST_F(X11WindowManagerTimingTest, AMapOnTheWayToIconicIsNoRestore) {
   wm.map(w);
   wm.writeState(w, NormalState);
   EXPECT_TRUE(waitFor(EventKind::Restored));
+}
+
+// A window manager may drop a move asked of a window it holds iconic (Fluxbox does): the move is
+// asked again when it shows the window, and where it showed it is no place of the user's.
+TEST_F(X11WindowManagerTimingTest, AMoveAskedWhileIconicIsAskedAgainWhenShown) {
+  ScriptedWindowManager wm(server_->name());
+  ASSERT_TRUE(wm.running());
+  openHost();
+  const SurfaceId s = showMinimized();
+  const Window w = wm.takeMapRequest();
+  ASSERT_NE(w, None) << "the window was never mapped";
+  wm.writeState(w, IconicState);  // taken in iconic, never mapped
+  settle();
+  host_->setRect(s, {300, 100, 60, 40});
+  serverCaughtUp();
+  EXPECT_EQ(wm.takeConfigureRequests(), std::vector<std::string>{"300 340 60 40"});
+  // The user's pick in the task bar shows it where it was.
+  wm.map(w);
+  wm.writeState(w, NormalState);
+  for (const Event& e : settle()) {
+    EXPECT_NE(e.kind, EventKind::Configured) << "taken as moved to (" << e.rect.x << ", " << e.rect.y << ")";
+  }
+  serverCaughtUp();
+  EXPECT_EQ(wm.takeConfigureRequests(), std::vector<std::string>{"300 340 60 40"}) << "not asked again";
 }
 
 // Iconic is what the window manager makes a window, not what another client writes on it.

@@ -287,6 +287,7 @@ void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
 void EventTranslator::shownByWindowManager(Surface& s, std::deque<Event>& out) {
   const bool wasIconic = s.iconic;
   s.iconic = false;
+  s.askRectAskedWhileIconic();
   if (!s.wantVisible()) {
     if (s.iconicWhileHidden) {
       // The window manager brought back a hidden window that it had iconified for us: the user

@@ -176,11 +176,25 @@ void Surface::setShape(bool empty) {
 }
 
 void Surface::setRect(const Rect& screenRect) {
-  const XRect r = ToX(screenRect, screenHeight());
+  takeRect(screenRect);
+  askRect();
+  // A window manager may drop a move of a window it holds iconic (Fluxbox): asked again once it
+  // shows the window.
+  if (iconic) rectAskedWhileIconic_ = true;
+  XFlush(display_);
+}
+
+void Surface::askRect() {
+  const XRect r = ToX(rect_, screenHeight());
   requestSerial_ = NextRequest(display_);
   awaitingAnswer_ = true;
   XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
-  takeRect(screenRect);
+}
+
+void Surface::askRectAskedWhileIconic() {
+  if (!rectAskedWhileIconic_) return;
+  rectAskedWhileIconic_ = false;
+  askRect();
   XFlush(display_);
 }
 
@@ -302,10 +316,7 @@ void Surface::map() {
 
 void Surface::askWindowManagerAgain() {
   // A window manager still starting up may drop what it was asked before it was ready.
-  const XRect r = ToX(rect_, screenHeight());
-  requestSerial_ = NextRequest(display_);
-  awaitingAnswer_ = true;
-  XMoveResizeWindow(display_, window_.get(), r.x, r.y, AtLeastOne(r.width), AtLeastOne(r.height));
+  askRect();
   mapRequestedAt_ = MonotonicMs();
   XMapWindow(display_, window_.get());
   XFlush(display_);

@@ -153,6 +153,9 @@ class Surface {
   // ---- Moves and sizes. What the server reports from before our last request reached it is
   // stale; the first report after it is the window manager's answer to the request.
   unsigned long lastRequestSerial() const { return requestSerial_; }
+  // Shown again by the window manager after it held the window iconic: asks again for a place
+  // or size asked meanwhile.
+  void askRectAskedWhileIconic();
   bool takeAnswer() {
     const bool answer = awaitingAnswer_;
     awaitingAnswer_ = false;
@@ -176,6 +179,8 @@ class Surface {
   bool presented() const { return presented_; }
 
  private:
+  // Asks for the window's place and size (rect_).
+  void askRect();
   void writeInitialState();
   // WM_HINTS: the input hint, and the state a window manager gives the window when it takes it in.
   void writeWmHints();
@@ -222,6 +227,7 @@ class Surface {
   bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;
   bool awaitingAnswer_ = false;
+  bool rectAskedWhileIconic_ = false;
   bool activateWhenMapped_ = false;
   std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
