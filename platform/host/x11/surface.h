@@ -153,14 +153,14 @@ class Surface {
   // ---- Moves and sizes. What the server reports from before our last request reached it is
   // stale; the first report after it is the window manager's answer to the request.
   unsigned long lastRequestSerial() const { return requestSerial_; }
-  // Shown again by the window manager after it held the window iconic: asks again for a place
-  // or size asked meanwhile.
-  void askRectAskedWhileIconic();
   bool takeAnswer() {
     const bool answer = awaitingAnswer_;
     awaitingAnswer_ = false;
     return answer;
   }
+  // Shown again by the window manager after it held the window iconic: asks again for a place
+  // or size asked meanwhile.
+  void askRectAskedWhileIconic();
 
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame = None;
