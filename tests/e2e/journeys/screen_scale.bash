@@ -6,6 +6,8 @@
 # desktop is started again for the journeys after this one.
 
 readonly SCALE_SCREEN_W=2560 SCALE_SCREEN_H=1600
+# The title bar of the active frame.
+readonly ACTIVE_TITLE=2A5A8C
 
 # The box around the pels of colour RRGGBB within x y w h of the last screenshot: "width height",
 # or nothing when there are none.
@@ -19,11 +21,17 @@ ink_box() {
     END { if (n) print x1 - x0 + 1, y1 - y0 + 1 }'
 }
 
+# The colours of a column of h pels from (x, y) of the last screenshot, as runs: "count*RRGGBB ...".
+column_runs() {
+  convert "$WORK/shot.png" -crop "1x$3+$1+$2" +repage txt:- 2>/dev/null |
+    awk 'NR > 1 { print toupper($3) }' | uniq -c | awk '{ printf "%s%s*%s", n++ ? " " : "", $1, substr($2, 2, 6) }'
+}
+
 keep_shot() { [ -z "${GLINTER_E2E_SHOTS:-}" ] || cp "$WORK/shot.png" "$GLINTER_E2E_SHOTS/$1.png"; }
 
 # A first start at the desktop's present scale, with a sizing border and a title bar of the given
 # heights. Sets MEASURED_FRAME "width height", MEASURED_TITLE (the rows of the title bar's colour
-# beside the system-menu button), MEASURED_MENU_TEXT "width height" (the box around the menu's
+# beside the system-menu button) and MEASURED_COLUMN (that column's colours from the top), MEASURED_MENU_TEXT "width height" (the box around the menu's
 # text) and MEASURED_ABOUT "width height"; keeps the screenshots as frame-TAG, menu-TAG, about-TAG.
 measure_first_start() {
   local border=$1 title=$2 tag=$3
@@ -31,13 +39,16 @@ measure_first_start() {
   start_glinter || return 1
   wait_until read_frame || return 1
   MEASURED_FRAME="$FW $FH"
-  local x=$((FX + border + title + 2)) colour
-  # Active, and drawn whole: the eyes are there.
-  wait_until eval 'shoot && [ "$(count_colour "$FX" "$FY" "$FW" "$FH" "$WHITE")" -gt 100 ]' ||
-    { note "$tag: the eyes were not drawn"; return 1; }
+  local x=$((FX + border + title + 2))
+  # Active, and drawn whole: the title bar in the active colour and the eyes below it. The frame's
+  # parts show as each is painted, and the white of the minimize button alone is more than 100
+  # pels at 192 dpi, so neither is taken for the other.
+  wait_until eval 'shoot && [ "$(pels "$x" $((FY + border + 1)) | tr -d " ")" = "$ACTIVE_TITLE" ] &&
+    [ "$(count_colour $((FX + border)) $((FY + border + title)) $((FW - 2 * border)) $((FH - 2 * border - title)) "$WHITE")" -gt 100 ]' ||
+    { note "$tag: the frame was not drawn whole; the column at x $x from the top: $(column_runs "$x" "$FY" "$FH")"; return 1; }
   keep_shot "frame-$tag"
-  colour=$(pels "$x" $((FY + border + 1)))
-  MEASURED_TITLE=$(count_colour "$x" "$FY" 1 "$FH" "$colour")
+  MEASURED_TITLE=$(count_colour "$x" "$FY" 1 "$FH" "$ACTIVE_TITLE")
+  MEASURED_COLUMN=$(column_runs "$x" "$FY" "$FH")
 
   xdotool mousemove $((FX + border + title / 2)) $((FY + border + title / 2)) click 1
   wait_until find_menu || { note "$tag: no pull-down showed after a click on the system-menu button"; return 1; }
@@ -65,9 +76,9 @@ ratio_within() {
 }
 
 twice_as_large_at_192_dpi() {
-  local frame96 title96 menu96 about96
+  local frame96 title96 column96 menu96 about96
   measure_first_start 4 22 96 || return 1
-  frame96=$MEASURED_FRAME title96=$MEASURED_TITLE menu96=$MEASURED_MENU_TEXT about96=$MEASURED_ABOUT
+  frame96=$MEASURED_FRAME title96=$MEASURED_TITLE column96=$MEASURED_COLUMN menu96=$MEASURED_MENU_TEXT about96=$MEASURED_ABOUT
 
   echo "Xft.dpi: 192" | xrdb -merge
   measure_first_start 8 44 192 || return 1
@@ -77,7 +88,7 @@ twice_as_large_at_192_dpi() {
   [ "$frame96" = "140 100" ] && [ "$MEASURED_FRAME" = "280 200" ] ||
     { note "a first start's frame: $frame96 at 96 dpi, $MEASURED_FRAME at 192 (expected 140 100 and 280 200)"; return 1; }
   [ "$title96" -eq 22 ] && [ "$MEASURED_TITLE" -eq 44 ] ||
-    { note "title bar $title96 pels high at 96 dpi, $MEASURED_TITLE at 192 (expected 22 and 44)"; return 1; }
+    { note "title bar $title96 pels high at 96 dpi, $MEASURED_TITLE at 192 (expected 22 and 44); the column beside the system-menu button at 96 dpi: $column96; at 192: $MEASURED_COLUMN"; return 1; }
   local w1 h1 w2 h2
   read -r w1 h1 <<<"$menu96"
   read -r w2 h2 <<<"$MEASURED_MENU_TEXT"
