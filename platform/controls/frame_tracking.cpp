@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/controls/modal_input.h"
+#include "platform/controls/screen_rect.h"
 #include "platform/controls/track_rect.h"
 #include "platform/core/toolkit.h"
 #include "platform/window.h"
@@ -10,13 +11,6 @@
 namespace platform::controls {
 
 namespace {
-
-RECTL ScreenRectOf(HWND hwnd) {
-  RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  return rcl;
-}
 
 // Places the frame as tracking from startRect gives when the pointer has moved by (dx, dy).
 void PlaceTracked(HWND hwndFrame, const RECTL& startRect, LONG dx, LONG dy, USHORT fs, const TRACKINFO& info) {

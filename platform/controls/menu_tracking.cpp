@@ -5,19 +5,13 @@
 #include "platform/controls/control_ids.h"
 #include "platform/controls/menu_state.h"
 #include "platform/controls/modal_input.h"
+#include "platform/controls/screen_rect.h"
 #include "platform/core/toolkit.h"
 #include "platform/window.h"
 
 namespace platform::controls {
 
 namespace {
-
-RECTL ScreenRectOf(HWND hwnd) {
-  RECTL rcl{};
-  WinQueryWindowRect(hwnd, &rcl);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  return rcl;
-}
 
 bool Contains(const RECTL& r, POINTL ptl) {
   return ptl.x >= r.xLeft && ptl.x < r.xRight && ptl.y >= r.yBottom && ptl.y < r.yTop;
