@@ -31,8 +31,9 @@ keep_shot() { [ -z "${GLINTER_E2E_SHOTS:-}" ] || cp "$WORK/shot.png" "$GLINTER_E
 
 # A first start at the desktop's present scale, with a sizing border and a title bar of the given
 # heights. Sets MEASURED_FRAME "width height", MEASURED_TITLE (the rows of the title bar's colour
-# beside the system-menu button) and MEASURED_COLUMN (that column's colours from the top), MEASURED_MENU_TEXT "width height" (the box around the menu's
-# text) and MEASURED_ABOUT "width height"; keeps the screenshots as frame-TAG, menu-TAG, about-TAG.
+# beside the system-menu button), MEASURED_COLUMN (that column's colours from the top),
+# MEASURED_MENU_TEXT "width height" (the box around the menu's text) and MEASURED_ABOUT "width
+# height"; keeps the screenshots as frame-TAG, menu-TAG, about-TAG.
 measure_first_start() {
   local border=$1 title=$2 tag=$3
   forget_profile
@@ -40,9 +41,9 @@ measure_first_start() {
   wait_until read_frame || return 1
   MEASURED_FRAME="$FW $FH"
   local x=$((FX + border + title + 2))
-  # Active, and drawn whole: the title bar in the active colour and the eyes below it. The frame's
-  # parts show as each is painted, and the white of the minimize button alone is more than 100
-  # pels at 192 dpi, so neither is taken for the other.
+  # Active, and drawn whole: the title bar in the active colour and the eyes' white below it. The
+  # frame's parts show one by one as each is painted, and at 192 dpi the white of the minimize
+  # button alone is more than 100 pels, so white anywhere in the frame would not do.
   wait_until eval 'shoot && [ "$(pels "$x" $((FY + border + 1)) | tr -d " ")" = "$ACTIVE_TITLE" ] &&
     [ "$(count_colour $((FX + border)) $((FY + border + title)) $((FW - 2 * border)) $((FH - 2 * border - title)) "$WHITE")" -gt 100 ]' ||
     { note "$tag: the frame was not drawn whole; the column at x $x from the top: $(column_runs "$x" "$FY" "$FH")"; return 1; }
