@@ -38,9 +38,13 @@ void SaveProfile() {
                   WinQueryWindowUShort(hwndFrame, QWS_CXRESTORE), WinQueryWindowUShort(hwndFrame, QWS_CYRESTORE),
                   WinQueryWindowUShort(hwndFrame, QWS_XMINIMIZE), WinQueryWindowUShort(hwndFrame, QWS_YMINIMIZE));
 
+  // The three records reach the profile together, in one replacement of the file: a save that is
+  // killed leaves them all from one moment.
+  PrfOpenWriteBatch(HINI_USERPROFILE);
   BOOL fSaved =
       PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
+  fSaved &= PrfCommitWriteBatch(HINI_USERPROFILE);
   if (!fSaved) fSaveFailed = TRUE;
 }

@@ -14,6 +14,6 @@ void LoadProfile();
 // A save of this run could not write the profile (the layer has said why on standard error).
 extern BOOL fSaveFailed;
 
-// Writes all three records: the frame's placement as it is now, and the confirmed colours and
-// options. A failure sets fSaveFailed.
+// Writes all three records, in one replacement of the profile file: the frame's placement as it is
+// now, and the confirmed colours and options. A failure sets fSaveFailed.
 void SaveProfile();

@@ -24,6 +24,7 @@ bool InstallHost(std::unique_ptr<host::Host> host) {
   theLayer = std::make_unique<Layer>(std::move(host));
   // A failed save is said once a run, as every save writes several values.
   profile::SayFailuresThrough(&theLayer->saveFailureNotice);
+  profile::GatherWritesIn(&theLayer->profileWrites);
   return true;
 }
 
@@ -44,6 +45,7 @@ std::vector<SWCNTRL> SwitchEntries() {
 // Ends the layer; used by WinTerminate after it has destroyed the windows.
 void EndLayer() {
   profile::SayFailuresThrough(nullptr);
+  profile::GatherWritesIn(nullptr);
   theLayer.reset();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/window_tree.h"
 #include "platform/host/host.h"
 #include "platform/profile/save_failure_notice.h"
+#include "platform/profile/write_batch.h"
 #include "platform/window.h"
 
 namespace platform::core {
@@ -54,6 +55,7 @@ class Layer {
   GINFOSEG infoSeg{};
   USHORT lastQueueStatus = 0;
   profile::SaveFailureNotice saveFailureNotice;
+  profile::WriteBatch profileWrites;  // the writes of a save in progress
   bool desktopLost = false;  // the host reported that the display went away
   DisplayScale scale;        // the desktop's, read by WinInitialize
   // Visible windows that have just become top-level: shown once the program is back in its queue,

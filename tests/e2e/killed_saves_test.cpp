@@ -1,5 +1,6 @@
 // Saves killed with SIGKILL at random moments: the profile is always the old file or the new one,
-// and the temporary files that killed saves leave are removed by a later save.
+// its keys all from one save, and the temporary files that killed saves leave are removed by a
+// later save.
 //
 // Each round starts a process that saves in a loop (profile_saver), waits until it has begun, lets
 // it run for a random time of up to twice as long as one save takes on this machine (measured
@@ -107,7 +108,7 @@ TEST(KilledSaves, LeaveTheOldOrTheNewProfileAndNoTemporaryFilesPileUp) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself with status " << WEXITSTATUS(status);
 
     const std::optional<std::uint32_t> stored = killed_saves::StoredGeneration();
-    ASSERT_TRUE(stored.has_value()) << "round " << round << ": the profile is torn or empty";
+    ASSERT_TRUE(stored.has_value()) << "round " << round << ": the profile is torn, empty or mixed";
     ASSERT_GE(*stored, generation) << "round " << round << ": an older profile came back";
     ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(profile.File())));
     generation = *stored;

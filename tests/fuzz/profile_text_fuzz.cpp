@@ -1,6 +1,7 @@
 // Any bytes as a profile file. Reading never fails; a write of the program's three keys changes or
 // adds only their lines and keeps every other line in its order; the written text reads back with
-// the values just written and is written again unchanged.
+// the values just written and is written again unchanged; and it is the same whether the three are
+// written together or one by one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -100,6 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(reread.Query(kApp, kKeys[k].name) == values[k], "a value written does not read back");
   }
   Require(reread.Serialize() == written, "the written file does not read back the same");
+
+  // A save writes its keys in one replacement of the file: set on one reading of it, they leave the
+  // text that writes one by one leave, each reading what the one before wrote.
+  std::string oneByOne(input);
+  for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+    ProfileText single = ProfileText::Parse(oneByOne);
+    single.Set(kApp, kKeys[k].name, values[k]);
+    oneByOne = single.Serialize();
+  }
+  Require(oneByOne == written, "the keys written together leave another text than written one by one");
 
   // Every line the write did not own is there, in its order; what was added is our keys' lines, and
   // the section header with a blank line before it when the section was missing.

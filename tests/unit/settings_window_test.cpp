@@ -1,7 +1,10 @@
 // Loading and saving the settings with a window system: the tracking limits from the screen, and
-// the placement, colours and options a save stores from a frame.
+// the placement, colours and options a save stores from a frame, in one replacement of the file.
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,12 +16,20 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/layer.h"
 #include "platform/profile.h"
+#include "profile_replacements.h"
 #include "temporary_profile.h"
 
 namespace {
 
 // The records are packed, so their fields are compared as values (unary +), never bound to a
 // reference that could be misaligned.
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 template <typename Record>
 Record Stored(PCSZ key) {
@@ -166,6 +177,38 @@ TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
   EXPECT_EQ(std::memcmp(&eyeoptions, &options, sizeof options), 0);
   EXPECT_EQ(+windowinfo.rclRestore.xLeft, 120);
   EXPECT_EQ(+windowinfo.rclRestore.yTop, 170);
+}
+
+// A save stores the three records in one replacement of the profile (one temporary file, one
+// rename), and leaves the text that writing them one by one leaves.
+TEST_F(SaveSettings, OneSaveIsOneReplacementWithTheTextOfThreeWrites) {
+  const std::string before = "# mine\n[Glinter]\nOptions=00\nunknown line\n\n[Other]\nx=01";
+  std::filesystem::create_directories(profile_.File().parent_path());
+  std::ofstream(profile_.File(), std::ios::binary) << before;
+  Frame(100, 50, 140, 100);
+  eyeoptions.bBlinkSeconds = 10;
+  eyecolors.clrIris = 4;
+  fSaveFailed = FALSE;
+
+  ProfileReplacements watch(profile_.File());
+  SaveProfile();
+  EXPECT_EQ(watch.Take(), (ProfileReplacements::Counts{1, 1}));
+  EXPECT_FALSE(fSaveFailed);
+  const std::string saved = FileText(profile_.File());
+  const WINDOWINFO windowinfoSaved = Stored<WINDOWINFO>("Window info");
+  const EYECOLORS eyecolorsSaved = Stored<EYECOLORS>("Colors");
+  const EYEOPTIONS eyeoptionsSaved = Stored<EYEOPTIONS>("Options");
+  EXPECT_EQ(+windowinfoSaved.rclRestore.xLeft, 100);
+  EXPECT_EQ(+eyecolorsSaved.clrIris, 4);
+  EXPECT_EQ(+eyeoptionsSaved.bBlinkSeconds, 10);
+
+  std::ofstream(profile_.File(), std::ios::binary) << before;
+  watch.Take();
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Window info", &windowinfoSaved, sizeof(WINDOWINFO)));
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Colors", &eyecolorsSaved, sizeof(EYECOLORS)));
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Options", &eyeoptionsSaved, sizeof(EYEOPTIONS)));
+  EXPECT_EQ(watch.Take(), (ProfileReplacements::Counts{3, 3})) << "one by one";
+  EXPECT_EQ(FileText(profile_.File()), saved);
 }
 
 }  // namespace
