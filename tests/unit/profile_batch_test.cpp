@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hand_written_profile.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -112,18 +113,8 @@ const Bytes kOptions(13, 0x13);
 const std::vector<Write> kSave = {
     {"Glinter", "Window info", kWindowInfo}, {"Glinter", "Colors", kColors}, {"Glinter", "Options", kOptions}};
 
-const std::string kByHand =
-    "# written by hand\n"
-    "[Other]\n"
-    "Colors=00 11\n"
-    "\n"
-    "[Glinter]\n"
-    "Options = not mine\n"
-    "Colors=FF\r\n"
-    "unknown line\n"
-    "\n"
-    "[Last]\n"
-    "x=01";
+// Ending in a line without its line feed.
+const std::string kByHand = kHandWrittenProfile + "last line";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(

@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hand_written_profile.h"
 #include "platform/profile.h"
 #include "platform/profile/profile_location.h"
 
@@ -170,34 +171,18 @@ TEST_P(ProfileStoreKeeps, EverythingButTheKeyLine) {
   EXPECT_EQ(Query(c.app, c.key), (Bytes{0xAB, 0x01}));
 }
 
-const std::string kMixed =
-    "# written by hand\n"
-    "stray line before any section\n"
-    "[Other]\n"
-    "Colors=00 11\n"
-    "; a comment\n"
-    "\n"
-    "[Glinter]\n"
-    "Options = not mine\n"
-    "Colors=FF\r\n"
-    "unknown line\n"
-    "\n"
-    "\n"
-    "[Last]\n"
-    "x=01\n";
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileStoreKeeps,
     ::testing::Values(
-        KeepCase{"ReplacesTheKeyInItsSection", kMixed, "Glinter", "Colors",
+        KeepCase{"ReplacesTheKeyInItsSection", kHandWrittenProfile, "Glinter", "Colors",
                  "# written by hand\nstray line before any section\n[Other]\nColors=00 11\n; a comment\n\n"
                  "[Glinter]\nOptions = not mine\nColors=AB 01\nunknown line\n\n\n[Last]\nx=01\n"},
-        KeepCase{"AddsAKeyAfterTheLastLineOfItsSection", kMixed, "Glinter", "Window info",
+        KeepCase{"AddsAKeyAfterTheLastLineOfItsSection", kHandWrittenProfile, "Glinter", "Window info",
                  "# written by hand\nstray line before any section\n[Other]\nColors=00 11\n; a comment\n\n"
                  "[Glinter]\nOptions = not mine\nColors=FF\r\nunknown line\nWindow info=AB 01\n\n\n[Last]\nx=01\n"},
-        KeepCase{"AddsASectionAtTheEnd", kMixed, "New", "Colors",
-                 kMixed + "\n[New]\nColors=AB 01\n"},
+        KeepCase{"AddsASectionAtTheEnd", kHandWrittenProfile, "New", "Colors",
+                 kHandWrittenProfile + "\n[New]\nColors=AB 01\n"},
         KeepCase{"EndsALastLineThatHadNoLineFeed", "[Glinter]\nColors=00", "Glinter", "Options",
                  "[Glinter]\nColors=00\nOptions=AB 01\n"},
         KeepCase{"OnlyTheFirstOfTwoSectionsOfTheSameName", "[G]\nk=00\n[G]\nk=11\n", "G", "k",
