@@ -22,7 +22,7 @@ Layer* RunningLayer() { return theLayer && theLayer->initialized ? theLayer.get(
 bool InstallHost(std::unique_ptr<host::Host> host) {
   if (!host || (theLayer && theLayer->initialized)) return false;
   theLayer = std::make_unique<Layer>(std::move(host));
-  // A failed save is said once a run, as every save writes several values.
+  // A failed save is said once a run, however many saves fail after it.
   profile::SayFailuresThrough(&theLayer->saveFailureNotice);
   profile::GatherWritesIn(&theLayer->profileWrites);
   return true;
