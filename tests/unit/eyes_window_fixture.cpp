@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 
 namespace eyes_test {
 
