@@ -33,6 +33,7 @@ BOOL WinTerminate(HAB hab) {
   layer->windowPS.clear();
   DestroyAllQuietly(*layer);
   platform::gpi::Graphics().setFontPixelSize(platform::gpi::Font::kPixelSize);
+  platform::gpi::Graphics().setSmoothEdges(false);
   EndLayer();
   return TRUE;
 }

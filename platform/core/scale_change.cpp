@@ -12,6 +12,9 @@ namespace platform::core {
 void TakeDesktopScale(Layer& layer) {
   layer.scale = DisplayScale(layer.host().desktopDpi());
   gpi::Graphics().setFontPixelSize(layer.scale.Pels(gpi::Font::kPixelSize));
+  // Where pels are small, a stair-stepped curve shows and a smooth one looks sharp: curved edges
+  // are drawn smooth from one and a half times the base scale.
+  gpi::Graphics().setSmoothEdges(layer.scale.factor() >= 1.5);
 }
 
 void FollowDesktopScale(Layer& layer) {

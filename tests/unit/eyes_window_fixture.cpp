@@ -32,7 +32,9 @@ Pels ReadScreen(const RECTL& rcl) {
 }  // namespace
 
 void EyesWindowTest::SetUp() {
-  ASSERT_TRUE(platform::core::InstallHost(std::make_unique<platform::host::headless::HeadlessHost>(kScreen)));
+  auto host = std::make_unique<platform::host::headless::HeadlessHost>(kScreen);
+  host->setDesktopDpi(desktopDpi_);
+  ASSERT_TRUE(platform::core::InstallHost(std::move(host)));
   hab_ = WinInitialize(0);
   ASSERT_NE(hab_, NULLHANDLE);
   hab = hab_;
