@@ -21,6 +21,22 @@ PointD Midpoint(POINTL a, POINTL b) {
   return {(a.x + static_cast<double>(b.x)) / 2.0, (a.y + static_cast<double>(b.y)) / 2.0};
 }
 
+// A fillet from start through points: a straight line to a single point, else parabolic arcs
+// through the midpoints of the control polygon's inner sides.
+template <typename Line, typename Curve>
+void FilletPieces(POINTL start, std::span<const POINTL> points, Line line, Curve curve) {
+  if (points.size() == 1) {
+    line(points[0]);
+    return;
+  }
+  PointD from = Exact(start);
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
+    curve(from, Exact(points[k]), to);
+    from = to;
+  }
+}
+
 }  // namespace
 
 void PresentationSpace::reopen(WindowTarget target) {
@@ -100,11 +116,16 @@ bool PresentationSpace::rowRange(std::int64_t& low, std::int64_t& high) const {
   return low <= high;
 }
 
+bool PresentationSpace::shapeRows(std::int64_t yMin, std::int64_t yMax, std::int64_t& low, std::int64_t& high) const {
+  if (!rowRange(low, high)) return false;
+  low = std::max(low, yMin);
+  high = std::min(high, yMax);
+  return low <= high;
+}
+
 void PresentationSpace::fillSmooth(const EllipseCoverage& shape, std::uint32_t pel) {
   std::int64_t low, high;
-  if (!rowRange(low, high)) return;
-  low = std::max(low, shape.yMin());
-  high = std::min(high, shape.yMax());
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
   for (std::int64_t y = low; y <= high; ++y) {
     // Runs of pels covered whole go out as spans; the edge pel by pel.
     std::int64_t runStart = 0;
@@ -126,9 +147,7 @@ void PresentationSpace::fillSmooth(const EllipseCoverage& shape, std::uint32_t p
 
 void PresentationSpace::fillShape(const RowShape& shape, std::uint32_t pel) {
   std::int64_t low, high;
-  if (!rowRange(low, high)) return;
-  low = std::max(low, shape.yMin());
-  high = std::min(high, shape.yMax());
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
   for (std::int64_t y = low; y <= high; ++y) {
     std::int64_t x0, x1;
     if (shape.row(y, x0, x1)) canvas_.fillSpan(y, x0, x1, pel);
@@ -137,9 +156,7 @@ void PresentationSpace::fillShape(const RowShape& shape, std::uint32_t pel) {
 
 void PresentationSpace::outlineShape(const RowShape& shape, std::uint32_t pel) {
   std::int64_t low, high;
-  if (!rowRange(low, high)) return;
-  low = std::max(low, shape.yMin());
-  high = std::min(high, shape.yMax());
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
   // A pel of the shape is on the outline when a side neighbour is outside the shape.
   for (std::int64_t y = low; y <= high; ++y) {
     std::int64_t x0, x1;
@@ -249,35 +266,20 @@ LONG PresentationSpace::box(LONG control, POINTL corner, LONG hRound, LONG vRoun
 
 LONG PresentationSpace::polyFillet(std::span<const POINTL> points) {
   if (points.empty() || pathState_ == PathState::Open) return GPI_ERROR;
+  const std::uint32_t pel = PelFromColorIndex(color);
   if (linesVisible() && canvas_.attached() && Graphics().smoothEdges()) {
-    // The same curves, with smooth edges.
     stroke_.clear();
-    if (points.size() == 1) {
-      stroke_.line(Exact(position), Exact(points[0]));
-    } else {
-      PointD from = Exact(position);
-      for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
-        stroke_.curve(from, Exact(points[k]), to);
-        from = to;
-      }
-    }
-    const std::uint32_t pel = PelFromColorIndex(color);
+    const PointD start = Exact(position);
+    FilletPieces(
+        position, points, [&](POINTL end) { stroke_.line(start, Exact(end)); },
+        [&](PointD from, PointD control, PointD to) { stroke_.curve(from, control, to); });
     stroke_.forEachPel([&](std::int64_t x, std::int64_t y, int weight) { canvas_.blendPel(y, x, pel, weight); });
   } else if (linesVisible() && canvas_.attached()) {
     trail_.start(position, trailWindow());
-    if (points.size() == 1) {
-      trail_.lineTo(points[0]);
-    } else {
-      // Parabolic arcs through the midpoints of the control polygon's inner sides.
-      PointD from = Exact(position);
-      for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
-        trail_.curveTo(from, Exact(points[k]), to);
-        from = to;
-      }
-    }
-    drawTrail(PelFromColorIndex(color));
+    FilletPieces(
+        position, points, [&](POINTL end) { trail_.lineTo(end); },
+        [&](PointD from, PointD control, PointD to) { trail_.curveTo(from, control, to); });
+    drawTrail(pel);
   }
   position = points.back();
   return GPI_OK;

@@ -83,6 +83,8 @@ class PresentationSpace {
   std::int64_t scaled(LONG radius, FIXED multiplier) const;
   // The range of rows a shape needs drawing on: the canvas's and the clip path's.
   bool rowRange(std::int64_t& low, std::int64_t& high) const;
+  // The rows of a shape from yMin to yMax that need drawing on.
+  bool shapeRows(std::int64_t yMin, std::int64_t yMax, std::int64_t& low, std::int64_t& high) const;
 
   HDC dc_ = NULLHANDLE;
   std::optional<WindowTarget> target_;
