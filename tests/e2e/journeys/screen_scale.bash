@@ -128,6 +128,7 @@ follow_dpi() {
   wait_until eval 'read_frame && [ "$FW $FH" = "$width $height" ]' &&
     sized=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
   if ! wait_until frame_at_scale "$SCALE_X" "$SCALE_Y" "$width" "$height" "$title" "$column"; then
+    shoot
     keep_shot "scale-change-$dpi"
     note "after Xft.dpi $dpi: the frame at ($FX, $FY) ${FW}x$FH, expected ($SCALE_X, $SCALE_Y) ${width}x$height;" \
       "the column $column pels right of its left edge from the top: $(column_runs $((FX + column)) "$FY" "$FH")"
