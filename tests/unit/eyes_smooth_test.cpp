@@ -84,6 +84,29 @@ TEST_P(SmoothEyesTest, AMovedPupilLeavesNoTrace) {
   }
 }
 
+// Over what the screen shows behind the transparent eyes, the outline's outer edge mixes with it as
+// it does with the frame's colour: where the edge slants, pels between the two.
+TEST_P(SmoothEyesTest, TheOutlineMeetsTheCapturedBackgroundSmoothly) {
+  SizeWindow(200, 100);
+  fFrameHidden = TRUE;
+  eyeoptions.fTransparent = TRUE;
+  HPS hps = WinGetPS(hwnd_);
+  RECTL rcl = {0, 0, cx_, cy_};
+  WinFillRect(hps, &rcl, CLR_DARKCYAN);
+  WinReleasePS(hps);
+  Compose();
+  const Pels pels = Image();
+  const std::uint32_t behind = ColorOf(CLR_DARKCYAN), outline = ColorOf(eyecolors.clrEyeliner);
+  ASSERT_EQ(pels.at(3, 80), behind);
+  // 30 pels above the left eye's centre (53, 50) its outline starts near x 23, its white near 31.
+  int between = 0;
+  for (LONG x = 3; x <= 27; ++x) {
+    const std::uint32_t pel = pels.at(x, 80);
+    if (pel != behind && pel != outline) ++between;
+  }
+  EXPECT_EQ(between > 0, GetParam().smooth) << between << " pels between the background and the outline";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SmoothEyesTest,
                          ::testing::Values(ScaleCase{96, false}, ScaleCase{120, false}, ScaleCase{144, true},
                                            ScaleCase{192, true}));
