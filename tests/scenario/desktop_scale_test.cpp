@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/globals.h"
 #include "platform/window.h"
@@ -25,9 +27,9 @@ void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.dpi << " dpi"; }
 class ScaledProgramTest : public ProgramTest {
  protected:
   ScaledProgramTest() { screenSize = kLargeScreen; }
-  void StartAt(double dpi) {
+  void StartAt(double dpi, std::vector<std::string> args = {}) {
     screen().setDesktopDpi(dpi);
-    Start();
+    Start(std::move(args));
   }
 };
 
@@ -127,6 +129,20 @@ TEST_F(ScaledProgramTest, TwiceAsLargeAndBackIsTheSameFrame) {
   ExpectRect(ScreenRect(hwndFrame), before);
   RunTicks(2);
   EXPECT_TRUE(running());
+}
+
+// The hidden frame follows the change as a shown one does, and its eyes stand where its client
+// area is then: under a title bar twice as high, twice as large.
+TEST_F(ScaledProgramTest, TheHiddenFramesEyesFollowTheChange) {
+  StartAt(96, {"-h"});
+  ASSERT_TRUE(fFrameHidden);
+  screen().setDesktopDpi(192);
+  RunUntilIdle();
+  const RECTL frame = ScreenRect(hwndFrame);
+  ExpectRect(frame, {2380, 1370, 2660, 1570});
+  ExpectRect(ScreenRect(hwndClient), {frame.xLeft + 8, frame.yBottom + 8, frame.xRight - 8, frame.yTop - 8 - 44});
+  EXPECT_TRUE(WinIsWindowVisible(hwndClient));
+  EXPECT_FALSE(WinIsWindowVisible(hwndFrame));
 }
 
 }  // namespace
