@@ -55,7 +55,7 @@ class Layer {
   USHORT lastQueueStatus = 0;
   profile::SaveFailureNotice saveFailureNotice;
   bool desktopLost = false;  // the host reported that the display went away
-  DisplayScale scale;        // the desktop's, read by WinInitialize
+  DisplayScale scale;        // the desktop's, taken by WinInitialize and followed while running
   // Visible windows that have just become top-level: shown once the program is back in its queue,
   // at the place it has given them by then (ShowNewTopLevels).
   std::set<HWND> newTopLevels;
