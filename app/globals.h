@@ -14,7 +14,8 @@ extern BOOL fFrameHidden;      // set by HideFrame, cleared by ShowFrame
 // The frame is hidden only because switch H hid it at start-up: it has not been shown since.
 extern BOOL fFrameHiddenBySwitch;
 
-// The frame's tracking limits, set by LoadProfile; cxMaxTrack and cyMaxTrack are half the screen
+// The frame's tracking limits, set by LoadProfile and again when the desktop's scale changes
+// (SetTrackLimits); cxMaxTrack and cyMaxTrack are half the screen
 // width and height.
 extern SHORT cxMinTrack;
 extern SHORT cxMaxTrack;

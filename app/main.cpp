@@ -6,13 +6,15 @@
 #include "app/startup.h"
 #include "app/terminal_switches.h"
 #include "platform/display.h"
+#include "platform/host/x11/x11_host.h"
 
 int main(int argc, char* argv[]) {
   if (std::optional<int> status = AnswerTerminalSwitch(argc, argv, std::cout, std::cerr)) {
     return std::cout.flush() ? *status : 1;
   }
   std::string error;
-  if (!WinOpenDesktop(&error)) {
+  const DESKTOPHOST hosts[] = {platform::host::x11::X11Desktop()};
+  if (!WinOpenDesktop(hosts, &error)) {
     std::cerr << "glinter: " << error << '\n';
     return 2;
   }

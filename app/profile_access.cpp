@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/profile_records.h"
 #include "app/settings.h"
+#include "app/track_limits.h"
 #include "app/window_info.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -12,9 +13,7 @@ const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
 BOOL fSaveFailed = FALSE;
 
 void LoadProfile() {
-  cyMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / 2);
-  cxMaxTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / 2);
-  cxMinTrack = static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON) * 2);
+  SetTrackLimits();
 
   LoadSettingsRecords();
 }

@@ -12,7 +12,7 @@
 #include "eyes/image.h"
 #include "platform/graphics.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 #include "platform/window.h"
 
 namespace {

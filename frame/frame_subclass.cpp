@@ -1,10 +1,12 @@
 #include "frame/frame_subclass.h"
 
 #include "app/globals.h"
+#include "app/track_limits.h"
 #include "eyes/image.h"
 #include "frame/background_capture.h"
 #include "frame/monitors_changed.h"
 #include "frame/options_in_force.h"
+#include "platform/display.h"
 #include "platform/monitors.h"
 #include "platform/window.h"
 
@@ -28,6 +30,15 @@ MRESULT MYFRAMEPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_MOVE: FrameMoved(hwnd); break;
 
     case WM_MONITORSCHANGED: FollowMonitors(hwnd); break;
+
+    case WM_SCALECHANGED: {
+      // The frame's buttons are another size now, and with them its smallest width.
+      SetTrackLimits();
+      MRESULT mr = pfnOldFrameProc(hwnd, msg, mp1, mp2);
+      // The hidden frame's eyes stand where its client area now is.
+      if (fFrameHidden) FrameMoved(hwnd);
+      return mr;
+    }
 
     case WM_PAINT:
       // Something made the hidden frame visible again (the switch list, for one): it hides at once.

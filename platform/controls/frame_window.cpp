@@ -8,10 +8,12 @@
 #include "platform/controls/dialog_run.h"
 #include "platform/controls/frame_look.h"
 #include "platform/controls/frame_metrics.h"
+#include "platform/controls/frame_scale.h"
 #include "platform/controls/frame_tracking.h"
 #include "platform/controls/system_menu.h"
 #include "platform/controls/window_data.h"
 #include "platform/core/toolkit.h"
+#include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -239,6 +241,11 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, TRUE);
       return MRFROMSHORT(TRUE);
     case WM_FORMATFRAME: return MRFROMSHORT(static_cast<USHORT>(FormatFrame(hwnd, *state)));
+    case WM_SCALECHANGED:
+      // A dialog stays as it was made: its controls were placed in the dialog units of then.
+      if (!(state->fcf & FCF_DLGBORDER))
+        FollowScale(hwnd, static_cast<LONG>(LONGFROMMP(mp1)), static_cast<LONG>(LONGFROMMP(mp2)));
+      return MRFROMSHORT(0);
     case WM_SHOW:
       if (SHORT1FROMMP(mp1)) PublishLimits(hwnd);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -1,9 +1,6 @@
-// How large the desktop wants things drawn: the dots per inch it publishes for its fonts (the X
-// resource Xft.dpi), as a factor over the 96 dpi that every built-in size is given for.
+// How large the desktop wants things drawn: the dots per inch its host reports for text, as a
+// factor over the 96 dpi that every built-in size is given for.
 #pragma once
-
-#include <optional>
-#include <string_view>
 
 #include "platform/types.h"
 
@@ -17,10 +14,6 @@ class DisplayScale {
   DisplayScale() = default;
   // Clamped to what still gives a usable desktop (half to five times the base).
   explicit DisplayScale(double dpi);
-
-  // From the text of the desktop's resource database ("name: value" lines): its Xft.dpi, or 96
-  // when the resource is missing or is not a positive number.
-  static DisplayScale FromResources(std::optional<std::string_view> resources);
 
   double dpi() const { return dpi_; }
   double factor() const { return dpi_ / kBaseDpi; }

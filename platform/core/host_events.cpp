@@ -7,6 +7,7 @@
 #include "platform/core/hit_test.h"
 #include "platform/core/host_codes.h"
 #include "platform/core/messaging.h"
+#include "platform/core/scale_change.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/visibility.h"
 #include "platform/core/window_position.h"
@@ -191,6 +192,7 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
     case host::EventKind::MonitorsChanged:
       for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_MONITORSCHANGED, nullptr, nullptr);
       break;
+    case host::EventKind::ScaleChanged: FollowDesktopScale(layer); break;
     case host::EventKind::Quit:
       if (e.displayLost) layer.desktopLost = true;
       for (HWND frame : TopLevelFrames(layer)) Post(layer, frame, WM_SAVEAPPLICATION, nullptr, nullptr);

@@ -1,4 +1,4 @@
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 
 #include "platform/core/layer_instance.h"
 

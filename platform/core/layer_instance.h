@@ -57,7 +57,7 @@ class Layer {
   profile::SaveFailureNotice saveFailureNotice;
   profile::WriteBatch profileWrites;  // the writes of a save in progress
   bool desktopLost = false;  // the host reported that the display went away
-  DisplayScale scale;        // the desktop's, read by WinInitialize
+  DisplayScale scale;        // the desktop's, taken by WinInitialize and followed while running
   // Visible windows that have just become top-level: shown once the program is back in its queue,
   // at the place it has given them by then (ShowNewTopLevels).
   std::set<HWND> newTopLevels;

@@ -3,6 +3,7 @@
 #include "platform/core/layer_instance.h"
 #include "platform/core/message_pump.h"
 #include "platform/core/messaging.h"
+#include "platform/core/scale_change.h"
 #include "platform/core/window_lifecycle.h"
 #include "platform/gpi/graphics_module.h"
 #include "platform/gpi/window_target.h"
@@ -18,10 +19,7 @@ HAB WinInitialize(USHORT) {
   Layer* layer = CurrentLayer();
   if (!layer || layer->initialized) return NULLHANDLE;
   layer->initialized = true;
-  // The desktop's scale holds for the layer's life: the font, and with it the dialog units, and
-  // every size the layer draws.
-  layer->scale = DisplayScale::FromResources(layer->host().resourceDatabase());
-  platform::gpi::Graphics().setFontPixelSize(layer->scale.Pels(platform::gpi::Font::kPixelSize));
+  TakeDesktopScale(*layer);
   RefreshInfoSeg(*layer);
   return kTheAnchorBlock;
 }
@@ -35,6 +33,7 @@ BOOL WinTerminate(HAB hab) {
   layer->windowPS.clear();
   DestroyAllQuietly(*layer);
   platform::gpi::Graphics().setFontPixelSize(platform::gpi::Font::kPixelSize);
+  platform::gpi::Graphics().setSmoothEdges(false);
   EndLayer();
   return TRUE;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gpi/row_spans.h"
+#include "platform/gpi/soft_clip_edge.h"
 #include "platform/host/host.h"
 #include "platform/types.h"
 
@@ -38,6 +39,17 @@ class Canvas {
   // The clip path in the space's coordinates; nullptr for none.
   void setClip(const RowSpans* clip) { clip_ = clip; }
   const RowSpans* clip() const { return clip_; }
+  // The clip path's smooth edge, or nullptr: its pels are drawn only through it.
+  void setSoftEdge(SoftClipEdge* edge) { softEdge_ = edge; }
+
+  // Pel (x, y) of the space as it is now; false outside the buffer.
+  bool readPel(std::int64_t y, std::int64_t x, std::uint32_t& pel) const {
+    if (!attached()) return false;
+    const std::int64_t sx = x + origin_.x, sy = y + origin_.y;
+    if (sx < 0 || sy < 0 || sx >= pixels_.width || sy >= pixels_.height) return false;
+    pel = surfaceRow(static_cast<LONG>(sy))[sx];
+    return true;
+  }
 
   // The pels of surface row y (y counted upwards from the bottom), for 0 <= y < height.
   std::uint32_t* surfaceRow(LONG y) const { return PelRow(pixels_, y); }
@@ -60,6 +72,14 @@ class Canvas {
     forEachPiece(y, x0, x1, [pel](std::uint32_t* row, LONG sx0, LONG sx1, std::int64_t) {
       std::fill(row + sx0, row + sx1 + 1, pel);
     });
+    paintSoftEdge(y, x0, x1, pel, 256);
+  }
+  // Pel (x, y) covered weight 256ths by a shape of colour pel.
+  void blendPel(std::int64_t y, std::int64_t x, std::uint32_t pel, int weight) {
+    forEachPiece(y, x, x, [pel, weight](std::uint32_t* row, LONG sx0, LONG, std::int64_t) {
+      row[sx0] = BlendPel(row[sx0], pel, weight);
+    });
+    paintSoftEdge(y, x, x, pel, weight);
   }
   // Copies source[0 ..] onto pels x0..x1 of row y; source[i] belongs to x0 + i.
   void copySpan(std::int64_t y, std::int64_t x0, std::int64_t x1, const std::uint32_t* source) {
@@ -69,10 +89,22 @@ class Canvas {
   }
 
  private:
-  // Calls draw(row, surface x0, surface x1, pels skipped from x0) for each visible, unclipped
-  // piece of the run.
+  // The pels of the clip path's smooth edge within x0..x1 of row y, drawn over by a shape covering
+  // weight 256ths of each.
+  void paintSoftEdge(std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t pel, int weight) {
+    if (!softEdge_) return;
+    for (SoftClipEdge::Pel& edge : softEdge_->row(static_cast<LONG>(y))) {
+      if (edge.x < x0 || edge.x > x1) continue;
+      const std::uint32_t shown = SoftClipEdge::Paint(edge, pel, weight);
+      forEachPiece(y, edge.x, edge.x, [shown](std::uint32_t* row, LONG sx0, LONG, std::int64_t) { row[sx0] = shown; },
+                   false);
+    }
+  }
+
+  // Calls draw(row, surface x0, surface x1, pels skipped from x0) for each visible piece of the
+  // run, through the clip path (leaving out the pels of its smooth edge) unless told not to.
   template <typename Draw>
-  void forEachPiece(std::int64_t y, std::int64_t x0, std::int64_t x1, Draw draw) {
+  void forEachPiece(std::int64_t y, std::int64_t x0, std::int64_t x1, Draw draw, bool throughClip = true) {
     if (!attached()) return;
     const std::int64_t sy = y + origin_.y;
     if (sy < bounds_.yBottom || sy >= bounds_.yTop) return;
@@ -90,13 +122,21 @@ class Canvas {
         touch(static_cast<LONG>(c0), static_cast<LONG>(c1), static_cast<LONG>(sy));
       }
     };
-    if (!clip_) {
+    if (!clip_ || !throughClip) {
       clipped(x0, x1);
       return;
     }
+    const std::span<SoftClipEdge::Pel> edge =
+        softEdge_ ? softEdge_->row(static_cast<LONG>(y)) : std::span<SoftClipEdge::Pel>();
     for (const Span& span : clip_->row(static_cast<LONG>(y))) {
-      const std::int64_t c0 = std::max<std::int64_t>(x0, span.x0 + std::int64_t{origin_.x});
+      std::int64_t c0 = std::max<std::int64_t>(x0, span.x0 + std::int64_t{origin_.x});
       const std::int64_t c1 = std::min<std::int64_t>(x1, span.x1 + std::int64_t{origin_.x});
+      for (const SoftClipEdge::Pel& pel : edge) {
+        const std::int64_t sx = pel.x + std::int64_t{origin_.x};
+        if (sx < c0 || sx > c1) continue;
+        if (c0 < sx) clipped(c0, sx - 1);
+        c0 = sx + 1;
+      }
       if (c0 <= c1) clipped(c0, c1);
     }
   }
@@ -117,6 +157,7 @@ class Canvas {
   RECTL bounds_{};              // union of visible_
   std::vector<RECTL> visible_;  // surface coordinates, inside the buffer
   const RowSpans* clip_ = nullptr;
+  SoftClipEdge* softEdge_ = nullptr;
   RECTL touched_{};
 };
 

@@ -46,10 +46,15 @@ class GraphicsModule {
     return *font_;
   }
   void setFontPixelSize(LONG pixelSize) { fontPixelSize_ = pixelSize; }
+  // Whether filled ellipses, and clip paths made of them, get smooth edges: where pels are small
+  // enough that a stair-stepped edge shows (set with the desktop's scale).
+  bool smoothEdges() const { return smoothEdges_; }
+  void setSmoothEdges(bool smooth) { smoothEdges_ = smooth; }
 
  private:
   std::unique_ptr<Font> font_;
   LONG fontPixelSize_ = Font::kPixelSize;
+  bool smoothEdges_ = false;
 };
 
 GraphicsModule& Graphics();

@@ -5,6 +5,7 @@
 
 #include "platform/gpi/color_table.h"
 #include "platform/gpi/ellipse_point.h"
+#include "platform/gpi/graphics_module.h"
 
 namespace platform::gpi {
 
@@ -18,6 +19,22 @@ PointD Exact(POINTL point) { return {static_cast<double>(point.x), static_cast<d
 
 PointD Midpoint(POINTL a, POINTL b) {
   return {(a.x + static_cast<double>(b.x)) / 2.0, (a.y + static_cast<double>(b.y)) / 2.0};
+}
+
+// A fillet from start through points: a straight line to a single point, else parabolic arcs
+// through the midpoints of the control polygon's inner sides.
+template <typename Line, typename Curve>
+void FilletPieces(POINTL start, std::span<const POINTL> points, Line line, Curve curve) {
+  if (points.size() == 1) {
+    line(points[0]);
+    return;
+  }
+  PointD from = Exact(start);
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
+    curve(from, Exact(points[k]), to);
+    from = to;
+  }
 }
 
 }  // namespace
@@ -35,6 +52,7 @@ void PresentationSpace::reopen(WindowTarget target) {
   path_.clear();
   clipped_ = false;
   canvas_.setClip(nullptr);
+  dropSoftEdge();
   canvas_.attach(target_->pixels, target_->origin, target_->visible);
 }
 
@@ -45,6 +63,8 @@ void PresentationSpace::close() {
 
 void PresentationSpace::setBitmap(HBITMAP handle, Bitmap* bitmap) {
   bitmapHandle_ = handle;
+  // The edge's pels belong to the bitmap they were taken from.
+  dropSoftEdge();
   if (bitmap) {
     const RECTL whole{0, 0, bitmap->width(), bitmap->height()};
     canvas_.attach(bitmap->pixels(), POINTL{0, 0}, std::span<const RECTL>(&whole, 1));
@@ -85,17 +105,49 @@ bool PresentationSpace::rowRange(std::int64_t& low, std::int64_t& high) const {
   low = std::int64_t{canvas_.bounds().yBottom} - canvas_.origin().y;
   high = std::int64_t{canvas_.bounds().yTop} - 1 - canvas_.origin().y;
   if (clipped_) {
-    low = std::max<std::int64_t>(low, clip_.yMin());
-    high = std::min<std::int64_t>(high, clip_.yMax());
+    LONG clipLow = clip_.yMin(), clipHigh = clip_.yMax();
+    if (!softEdge_.empty()) {
+      clipLow = std::min(clipLow, softEdge_.yMin());
+      clipHigh = std::max(clipHigh, softEdge_.yMax());
+    }
+    low = std::max<std::int64_t>(low, clipLow);
+    high = std::min<std::int64_t>(high, clipHigh);
   }
   return low <= high;
 }
 
+bool PresentationSpace::shapeRows(std::int64_t yMin, std::int64_t yMax, std::int64_t& low, std::int64_t& high) const {
+  if (!rowRange(low, high)) return false;
+  low = std::max(low, yMin);
+  high = std::min(high, yMax);
+  return low <= high;
+}
+
+void PresentationSpace::fillSmooth(const EllipseCoverage& shape, std::uint32_t pel) {
+  std::int64_t low, high;
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
+  for (std::int64_t y = low; y <= high; ++y) {
+    // Runs of pels covered whole go out as spans; the edge pel by pel.
+    std::int64_t runStart = 0;
+    bool inRun = false;
+    for (std::int64_t x = shape.xMin(); x <= shape.xMax(); ++x) {
+      const int weight = shape.at(x, y);
+      if (weight == 256) {
+        if (!inRun) runStart = x;
+        inRun = true;
+        continue;
+      }
+      if (inRun) canvas_.fillSpan(y, runStart, x - 1, pel);
+      inRun = false;
+      if (weight > 0) canvas_.blendPel(y, x, pel, weight);
+    }
+    if (inRun) canvas_.fillSpan(y, runStart, shape.xMax(), pel);
+  }
+}
+
 void PresentationSpace::fillShape(const RowShape& shape, std::uint32_t pel) {
   std::int64_t low, high;
-  if (!rowRange(low, high)) return;
-  low = std::max(low, shape.yMin());
-  high = std::min(high, shape.yMax());
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
   for (std::int64_t y = low; y <= high; ++y) {
     std::int64_t x0, x1;
     if (shape.row(y, x0, x1)) canvas_.fillSpan(y, x0, x1, pel);
@@ -104,9 +156,7 @@ void PresentationSpace::fillShape(const RowShape& shape, std::uint32_t pel) {
 
 void PresentationSpace::outlineShape(const RowShape& shape, std::uint32_t pel) {
   std::int64_t low, high;
-  if (!rowRange(low, high)) return;
-  low = std::max(low, shape.yMin());
-  high = std::min(high, shape.yMax());
+  if (!shapeRows(shape.yMin(), shape.yMax(), low, high)) return;
   // A pel of the shape is on the outline when a side neighbour is outside the shape.
   for (std::int64_t y = low; y <= high; ++y) {
     std::int64_t x0, x1;
@@ -168,9 +218,15 @@ LONG PresentationSpace::line(POINTL end) {
 
 LONG PresentationSpace::fullArc(LONG control, FIXED multiplier) {
   if (!ValidControl(control) || arc_.lR != 0 || arc_.lS != 0) return GPI_ERROR;
-  const RowShape shape =
-      RowShape::Ellipse(position.x, position.y, scaled(arc_.lP, multiplier), scaled(arc_.lQ, multiplier));
-  return drawShape(control, shape);
+  const std::int64_t a = scaled(arc_.lP, multiplier), b = scaled(arc_.lQ, multiplier);
+  const RowShape shape = RowShape::Ellipse(position.x, position.y, a, b);
+  if (!Graphics().smoothEdges()) return drawShape(control, shape);
+  const EllipseCoverage smooth(position.x, position.y, a, b);
+  if (pathState_ == PathState::Open) pathEllipses_.push_back(smooth);
+  if (pathState_ == PathState::Open || control == DRO_OUTLINE) return drawShape(control, shape);
+  fillSmooth(smooth, PelFromColorIndex(color));
+  if (control == DRO_OUTLINEFILL && linesVisible()) outlineShape(shape, PelFromColorIndex(color));
+  return GPI_OK;
 }
 
 // A closed shape goes into an open path; otherwise it is filled and/or outlined as asked.
@@ -210,20 +266,20 @@ LONG PresentationSpace::box(LONG control, POINTL corner, LONG hRound, LONG vRoun
 
 LONG PresentationSpace::polyFillet(std::span<const POINTL> points) {
   if (points.empty() || pathState_ == PathState::Open) return GPI_ERROR;
-  if (linesVisible() && canvas_.attached()) {
+  const std::uint32_t pel = PelFromColorIndex(color);
+  if (linesVisible() && canvas_.attached() && Graphics().smoothEdges()) {
+    stroke_.clear();
+    const PointD start = Exact(position);
+    FilletPieces(
+        position, points, [&](POINTL end) { stroke_.line(start, Exact(end)); },
+        [&](PointD from, PointD control, PointD to) { stroke_.curve(from, control, to); });
+    stroke_.forEachPel([&](std::int64_t x, std::int64_t y, int weight) { canvas_.blendPel(y, x, pel, weight); });
+  } else if (linesVisible() && canvas_.attached()) {
     trail_.start(position, trailWindow());
-    if (points.size() == 1) {
-      trail_.lineTo(points[0]);
-    } else {
-      // Parabolic arcs through the midpoints of the control polygon's inner sides.
-      PointD from = Exact(position);
-      for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        const PointD to = k + 2 == points.size() ? Exact(points[k + 1]) : Midpoint(points[k], points[k + 1]);
-        trail_.curveTo(from, Exact(points[k]), to);
-        from = to;
-      }
-    }
-    drawTrail(PelFromColorIndex(color));
+    FilletPieces(
+        position, points, [&](POINTL end) { trail_.lineTo(end); },
+        [&](PointD from, PointD control, PointD to) { trail_.curveTo(from, control, to); });
+    drawTrail(pel);
   }
   position = points.back();
   return GPI_OK;
@@ -242,6 +298,7 @@ void PresentationSpace::fillRect(const RECTL& rect, LONG fillColor) {
 bool PresentationSpace::beginPath(LONG id) {
   if (id != 1 || pathState_ == PathState::Open) return false;
   path_.clear();
+  pathEllipses_.clear();
   pathState_ = PathState::Open;
   return true;
 }
@@ -256,19 +313,67 @@ bool PresentationSpace::setClipPath(LONG id, LONG options) {
   if (options == SCP_RESET) {
     clipped_ = false;
     canvas_.setClip(nullptr);
+    dropSoftEdge();
     return true;
   }
   if (!(options & SCP_AND) || (options & ~(SCP_AND | SCP_WINDING)) != 0) return false;
   if (id != 1 || pathState_ != PathState::Closed) return false;
   newClip_.assign(path_, (options & SCP_WINDING) ? FillRule::Winding : FillRule::Alternate);
+  const bool first = !clipped_;
   if (clipped_) newClip_.intersect(clip_);
   std::swap(clip_, newClip_);
   clipped_ = true;
   canvas_.setClip(&clip_);
+  // A clip within a clip keeps the pel-by-pel edge of both.
+  dropSoftEdge();
+  if (first && makeSoftEdge()) canvas_.setSoftEdge(&softEdge_);
   // The path is used up by becoming the clip.
   path_.clear();
+  pathEllipses_.clear();
   pathState_ = PathState::None;
   return true;
+}
+
+void PresentationSpace::dropSoftEdge() {
+  softEdge_.clear();
+  canvas_.setSoftEdge(nullptr);
+}
+
+bool PresentationSpace::makeSoftEdge() {
+  if (pathEllipses_.empty() || pathEllipses_.size() != path_.size()) return false;
+  // Apart from each other, so that a pel lies on the edge of one ellipse at most; from left to
+  // right, so that each row's pels are added in order.
+  std::vector<EllipseCoverage> ellipses = pathEllipses_;
+  std::sort(ellipses.begin(), ellipses.end(),
+            [](const EllipseCoverage& l, const EllipseCoverage& r) { return l.xMin() < r.xMin(); });
+  for (std::size_t i = 0; i < ellipses.size(); ++i) {
+    for (std::size_t j = i + 1; j < ellipses.size(); ++j) {
+      const bool apart = ellipses[j].xMin() > ellipses[i].xMax() || ellipses[j].yMin() > ellipses[i].yMax() ||
+                         ellipses[i].yMin() > ellipses[j].yMax();
+      if (!apart) return false;
+    }
+  }
+  for (const EllipseCoverage& ellipse : ellipses) {
+    for (std::int64_t y = ellipse.yMin(); y <= ellipse.yMax(); ++y) {
+      for (std::int64_t x = ellipse.xMin(); x <= ellipse.xMax(); ++x) {
+        const int cover = ellipse.at(x, y);
+        SoftClipEdge::Pel pel;
+        if (cover == 0 || cover == 256 || !canvas_.readPel(y, x, pel.shownThen)) continue;
+        // The inside's colour: that of the nearest pel wholly inside, towards the centre.
+        std::int64_t ix = x, iy = y;
+        while (ellipse.at(ix, iy) < 256 && (ix != ellipse.cx() || iy != ellipse.cy())) {
+          ix += ix < ellipse.cx() ? 1 : ix > ellipse.cx() ? -1 : 0;
+          iy += iy < ellipse.cy() ? 1 : iy > ellipse.cy() ? -1 : 0;
+        }
+        if (!canvas_.readPel(iy, ix, pel.insideThen)) pel.insideThen = pel.shownThen;
+        pel.x = static_cast<LONG>(x);
+        pel.cover = cover;
+        pel.inside = pel.insideThen;
+        softEdge_.add(static_cast<LONG>(y), pel);
+      }
+    }
+  }
+  return !softEdge_.empty();
 }
 
 }  // namespace platform::gpi

@@ -9,9 +9,12 @@
 
 #include "platform/gpi/bitmap.h"
 #include "platform/gpi/canvas.h"
+#include "platform/gpi/ellipse_coverage.h"
 #include "platform/gpi/pel_trail.h"
 #include "platform/gpi/row_shape.h"
 #include "platform/gpi/row_spans.h"
+#include "platform/gpi/smooth_stroke.h"
+#include "platform/gpi/soft_clip_edge.h"
 #include "platform/gpi/window_target.h"
 #include "platform/graphics.h"
 
@@ -67,6 +70,12 @@ class PresentationSpace {
 
   LONG drawShape(LONG control, const RowShape& shape);
   void fillShape(const RowShape& shape, std::uint32_t pel);
+  // The ellipse with smooth edges: pels it covers in part take a share of its colour.
+  void fillSmooth(const EllipseCoverage& shape, std::uint32_t pel);
+  // The clip path's ellipses become its smooth edge; false when the path is not such (a box in
+  // it, ellipses that may overlap).
+  bool makeSoftEdge();
+  void dropSoftEdge();
   void outlineShape(const RowShape& shape, std::uint32_t pel);
   void drawTrail(std::uint32_t pel);
   RECTL trailWindow() const;
@@ -74,6 +83,8 @@ class PresentationSpace {
   std::int64_t scaled(LONG radius, FIXED multiplier) const;
   // The range of rows a shape needs drawing on: the canvas's and the clip path's.
   bool rowRange(std::int64_t& low, std::int64_t& high) const;
+  // The rows of a shape from yMin to yMax that need drawing on.
+  bool shapeRows(std::int64_t yMin, std::int64_t yMax, std::int64_t& low, std::int64_t& high) const;
 
   HDC dc_ = NULLHANDLE;
   std::optional<WindowTarget> target_;
@@ -85,9 +96,12 @@ class PresentationSpace {
 
   PathState pathState_ = PathState::None;
   std::vector<RowShape> path_;
+  std::vector<EllipseCoverage> pathEllipses_;  // the path's ellipses, when drawing with smooth edges
   bool clipped_ = false;
   RowSpans clip_;
   RowSpans newClip_;
+  SoftClipEdge softEdge_;  // the clip's smooth edge, when it has one
+  SmoothStroke stroke_;    // kept between uses, as the trail is
   PelTrail trail_;
 };
 

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +65,7 @@ enum class EventKind {
   ForeignDestroyed,  // foreign: a window registered with watchDestroy no longer exists; rect: its
                      // last place on the screen when the host knows it (else cx = cy = 0)
   MonitorsChanged,   // monitors came, went, moved or were resized: ask monitors() again
+  ScaleChanged,      // the desktop asks for another resolution: ask desktopDpi() again
   Quit,              // the session ends (signal, lost display): save and end
 };
 
@@ -157,10 +157,10 @@ class Host {
 
   // ---- Screen
   virtual SIZEL screenSize() const = 0;
-  // The desktop's resource database as it was when the host opened ("name: value" lines; on X11
-  // the root window's RESOURCE_MANAGER), where the desktop publishes its font resolution; none
-  // when the desktop has none.
-  virtual std::optional<std::string> resourceDatabase() const { return std::nullopt; }
+  // The dots per inch the desktop asks text to be drawn at now (on X11 its Xft.dpi); 96, the
+  // resolution every built-in size is given for, when it asks for none. A change is reported as
+  // ScaleChanged.
+  virtual double desktopDpi() const { return 96.0; }
   // The parts of the screen that monitors show, the primary monitor first. A host that knows of
   // no monitors (or tells of none) has one, the whole screen.
   virtual std::vector<Rect> monitors() {

@@ -6,12 +6,12 @@
 
 #include <string_view>
 
-#include "platform/host/headless/headless_host.h"
+#include "platform/harness/install.h"
 #include "tests/e2e/generation_value.h"
 
 int main(int argc, char* argv[]) {
   // Batches of writes live in the window system's layer; no window is needed.
-  platform::host::headless::InstallHeadlessHost();
+  platform::harness::InstallHeadlessHost();
   const bool once = argc > 1 && std::string_view(argv[1]) == "once";
   const std::optional<std::uint32_t> stored = killed_saves::StoredGeneration();
   if (!stored) return 3;

@@ -7,8 +7,8 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "platform/host/headless/run_queue.h"
-#include "platform/host/layer.h"
+#include "platform/harness/run_queue.h"
+#include "platform/core/layer.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 
@@ -85,12 +85,12 @@ void ProgramTest::Start(std::vector<std::string> args) {
 }
 
 void ProgramTest::RunUntilIdle() {
-  auto result = platform::host::headless::RunUntilIdle(hab);
+  auto result = platform::harness::RunUntilIdle(hab);
   ASSERT_FALSE(result.quit) << "the program ended by itself";
 }
 
 void ProgramTest::RunTicks(int ticks) {
-  auto result = platform::host::headless::RunFor(screen(), hab, 250 * ticks);
+  auto result = platform::harness::RunFor(screen(), hab, 250 * ticks);
   ASSERT_FALSE(result.quit) << "the program ended by itself";
 }
 

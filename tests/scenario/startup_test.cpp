@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/globals.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 #include "platform/window.h"
 #include "tests/scenario/program_test.h"
 #include "tests/support/geometry_printers.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/harness/install.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/headless/run_queue.h"
+#include "platform/harness/run_queue.h"
 #include "platform/host/headless/typed_key.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -113,14 +114,14 @@ class Dialog : public ::testing::Test {
     g_ownerTicks = 0;
     g_dialog = NULLHANDLE;
     g_focusAtInit = NULLHANDLE;
-    host_ = &platform::host::headless::InstallHeadlessHost(SIZEL{640, 480});
+    host_ = &platform::harness::InstallHeadlessHost(SIZEL{640, 480});
     hab_ = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab_, 0);
     WinRegisterClass(hab_, "Owner", OwnerProc, 0, 0);
     ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
     frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "Owner", "Owner", 0, NULLHANDLE, 1, &owner_);
     WinSetWindowPos(frame_, HWND_TOP, 300, 250, 240, 160, SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE);
-    platform::host::headless::RunUntilIdle(hab_);
+    platform::harness::RunUntilIdle(hab_);
   }
   void TearDown() override {
     WinDestroyWindow(frame_);

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/harness/install.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/headless/run_queue.h"
+#include "platform/harness/run_queue.h"
 #include "platform/host/headless/typed_key.h"
 #include "platform/window.h"
 
 namespace {
 
 using platform::host::headless::HeadlessHost;
-using platform::host::headless::RunFor;
-using platform::host::headless::RunUntilIdle;
+using platform::harness::RunFor;
+using platform::harness::RunUntilIdle;
 
 // What the user does, one step per tick of the client's script timer, so that each step is seen
 // by the program (menus and tracking included) before the next one happens.
@@ -102,7 +103,7 @@ class StdFrame : public ::testing::Test {
     g_frame.clear();
     g_cxMaxTrack = g_cyMaxTrack = g_cxMinTrack = 0;
     g_ticks = 0;
-    host_ = &platform::host::headless::InstallHeadlessHost(SIZEL{640, 480});
+    host_ = &platform::harness::InstallHeadlessHost(SIZEL{640, 480});
     g_host = host_;
     hab_ = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab_, 0);

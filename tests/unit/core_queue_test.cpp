@@ -4,7 +4,7 @@
 
 #include "core_test_support.h"
 #include "platform/base.h"
-#include "platform/host/headless/run_queue.h"
+#include "platform/harness/run_queue.h"
 
 using ::testing::ElementsAre;
 using namespace coretest;
@@ -64,7 +64,7 @@ TEST_F(QueueTest, TimerFiresOncePerPeriodAndALateTimerDoesNotPileUp) {
   HWND w = TopLevel(0, 0, 10, 10, 0);
   WinStartTimer(hab, w, 1, 250);
   Log().clear();
-  platform::host::headless::RunFor(*host, hab, 1000);
+  platform::harness::RunFor(*host, hab, 1000);
   EXPECT_EQ(CountOf(w, WM_TIMER), 4);
 
   Log().clear();
@@ -72,9 +72,9 @@ TEST_F(QueueTest, TimerFiresOncePerPeriodAndALateTimerDoesNotPileUp) {
   Drain();
   EXPECT_EQ(CountOf(w, WM_TIMER), 1);
   Log().clear();
-  platform::host::headless::RunFor(*host, hab, 249);
+  platform::harness::RunFor(*host, hab, 249);
   EXPECT_EQ(CountOf(w, WM_TIMER), 0);
-  platform::host::headless::RunFor(*host, hab, 1);
+  platform::harness::RunFor(*host, hab, 1);
   EXPECT_EQ(CountOf(w, WM_TIMER), 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(QueueTest, InfoSegSecondsAreCurrentWheneverAMessageIsHandedOut) {
   EXPECT_EQ(info->seconds, 0);  // the headless clock starts on a whole minute
   HWND w = TopLevel(0, 0, 10, 10, 0);
   WinStartTimer(hab, w, 1, 250);
-  platform::host::headless::RunFor(*host, hab, 61000);
+  platform::harness::RunFor(*host, hab, 61000);
   EXPECT_EQ(info->seconds, 1);
   EXPECT_EQ(info->minutes, 1);
 }
@@ -155,7 +155,7 @@ TEST_F(QueueTest, InfoSegSecondsAreCurrentWheneverAMessageIsHandedOut) {
 TEST_F(QueueTest, LayerRunsAgainWithAFreshHostAfterTerminate) {
   HWND w = TopLevel(0, 0, 10, 10);
   EXPECT_FALSE(platform::core::InstallHost(std::make_unique<platform::host::headless::HeadlessHost>()));
-  EXPECT_THROW(platform::host::headless::InstallHeadlessHost(), std::logic_error);
+  EXPECT_THROW(platform::harness::InstallHeadlessHost(), std::logic_error);
   WinDestroyMsgQueue(hmq);
   ASSERT_TRUE(WinTerminate(hab));
   EXPECT_FALSE(platform::core::LayerRunning());

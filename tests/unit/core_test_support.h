@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/harness/install.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/typed_key.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 #include "platform/window.h"
 
 namespace coretest {
@@ -49,7 +50,7 @@ class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log().clear();
-    host = &platform::host::headless::InstallHeadlessHost();
+    host = &platform::harness::InstallHeadlessHost();
     hab = WinInitialize(0);
     ASSERT_NE(hab, NULLHANDLE);
     hmq = WinCreateMsgQueue(hab, 0);

@@ -5,7 +5,7 @@
 
 #include "core_test_support.h"
 #include "platform/core/toolkit.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 
 using namespace coretest;
 

@@ -1,5 +1,5 @@
-// The desktop's scale: read from its Xft.dpi resource, and what the layer's frames, menus,
-// dialogs, pictures and icons become at 1x, 1.25x, 1.5x and 2x.
+// The desktop's scale: read by the X11 host from its Xft.dpi resource, and what the layer's frames,
+// menus, dialogs, pictures and icons become at 1x, 1.25x, 1.5x and 2x.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "platform/controls/dialog_units.h"
+#include "platform/controls/frame_scale.h"
 #include "platform/core/display_scale.h"
 #include "platform/core/icon_sizes.h"
 #include "platform/gpi/graphics_module.h"
+#include "platform/harness/install.h"
+#include "platform/harness/run_queue.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/x11/xft_dpi.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -22,39 +26,46 @@ using platform::core::DisplayScale;
 
 struct ResourceCase {
   const char* what;
-  std::optional<std::string> resources;
-  double dpi;
+  std::string resources;
+  std::optional<double> dpi;
 };
 
 void PrintTo(const ResourceCase& c, std::ostream* os) { *os << c.what; }
 
-class ScaleFromResources : public testing::TestWithParam<ResourceCase> {};
+class XftDpiFromResources : public testing::TestWithParam<ResourceCase> {};
 
-TEST_P(ScaleFromResources, ReadsXftDpiOrKeeps96) {
+TEST_P(XftDpiFromResources, ReadsAPositiveNumberOrNone) {
   const ResourceCase& c = GetParam();
-  const DisplayScale scale = DisplayScale::FromResources(c.resources);
-  EXPECT_DOUBLE_EQ(scale.dpi(), c.dpi) << c.what;
-  EXPECT_DOUBLE_EQ(scale.factor(), c.dpi / 96) << c.what;
+  EXPECT_EQ(platform::host::x11::XftDpi(c.resources), c.dpi) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Databases, ScaleFromResources,
-    testing::Values(ResourceCase{"no database", std::nullopt, 96}, ResourceCase{"empty database", "", 96},
-                    ResourceCase{"no Xft.dpi", "Xft.antialias:\t1\nXcursor.size:\t24\n", 96},
+    Databases, XftDpiFromResources,
+    testing::Values(ResourceCase{"empty database", "", std::nullopt},
+                    ResourceCase{"no Xft.dpi", "Xft.antialias:\t1\nXcursor.size:\t24\n", std::nullopt},
                     ResourceCase{"96", "Xft.dpi:\t96\n", 96}, ResourceCase{"120", "Xft.dpi: 120", 120},
                     ResourceCase{"144 among others", "Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
                     ResourceCase{"192", "Xft.dpi:\t192\n", 192},
                     ResourceCase{"spaces around the colon", "  Xft.dpi  :  192  \r\n", 192},
                     ResourceCase{"a fraction", "Xft.dpi:\t115.2\n", 115.2},
                     ResourceCase{"the last line counts", "Xft.dpi: 120\nXft.dpi: 192\n", 192},
-                    ResourceCase{"garbage", "Xft.dpi:\thigh\n", 96}, ResourceCase{"no value", "Xft.dpi:\n", 96},
-                    ResourceCase{"a unit after it", "Xft.dpi: 192dpi\n", 96},
-                    ResourceCase{"two numbers", "Xft.dpi: 19 2\n", 96}, ResourceCase{"zero", "Xft.dpi: 0\n", 96},
-                    ResourceCase{"negative", "Xft.dpi: -192\n", 96}, ResourceCase{"not a number", "Xft.dpi: nan\n", 96},
-                    ResourceCase{"infinite", "Xft.dpi: inf\n", 96},
-                    ResourceCase{"another resource's name", "Xft.dpiX: 192\n*dpi: 192\nXft: 192\n", 96},
-                    ResourceCase{"absurdly large", "Xft.dpi: 100000\n", 480},
-                    ResourceCase{"very small", "Xft.dpi: 10\n", 48}));
+                    ResourceCase{"garbage", "Xft.dpi:\thigh\n", std::nullopt},
+                    ResourceCase{"no value", "Xft.dpi:\n", std::nullopt},
+                    ResourceCase{"a unit after it", "Xft.dpi: 192dpi\n", std::nullopt},
+                    ResourceCase{"two numbers", "Xft.dpi: 19 2\n", std::nullopt},
+                    ResourceCase{"zero", "Xft.dpi: 0\n", std::nullopt},
+                    ResourceCase{"negative", "Xft.dpi: -192\n", std::nullopt},
+                    ResourceCase{"not a number", "Xft.dpi: nan\n", std::nullopt},
+                    ResourceCase{"infinite", "Xft.dpi: inf\n", std::nullopt},
+                    ResourceCase{"another resource's name", "Xft.dpiX: 192\n*dpi: 192\nXft: 192\n", std::nullopt},
+                    ResourceCase{"absurdly large", "Xft.dpi: 100000\n", 100000}));
+
+// The layer holds the scale to what still gives a usable desktop: half to five times the base.
+TEST(DisplayScale, HeldToAUsableRange) {
+  EXPECT_DOUBLE_EQ(DisplayScale(100000).dpi(), 480);
+  EXPECT_DOUBLE_EQ(DisplayScale(10).dpi(), 48);
+  EXPECT_DOUBLE_EQ(DisplayScale(144).factor(), 1.5);
+}
 
 struct PelsCase {
   double dpi;
@@ -101,10 +112,17 @@ const DLGTEMPLATE* AboutTemplate() {
   return nullptr;
 }
 
-Measured MeasureAt(std::optional<std::string> resources) {
-  platform::host::headless::InstallHeadlessHost({2560, 1600}).setResourceDatabase(std::move(resources));
+// Measured on a desktop at the dpi from the start, or on one at 96 dpi that changes to it once
+// the layer runs (before the dialog is made).
+Measured MeasureAt(double dpi, bool changedWhileRunning = false) {
+  platform::host::headless::HeadlessHost& host = platform::harness::InstallHeadlessHost({2560, 1600});
+  if (!changedWhileRunning) host.setDesktopDpi(dpi);
   const HAB hab = WinInitialize(0);
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
+  if (changedWhileRunning) {
+    host.setDesktopDpi(dpi);
+    platform::harness::RunUntilIdle(hab);
+  }
   Measured m{};
   const auto sv = [](SHORT index) { return WinQuerySysValue(HWND_DESKTOP, index); };
   m.border = sv(SV_CXBORDER);
@@ -136,7 +154,7 @@ Measured MeasureAt(std::optional<std::string> resources) {
 }
 
 struct LayerCase {
-  const char* xftDpi;
+  double xftDpi;
   LONG border, sizeBorder, dlgFrame, title, menu, icon, doubleClick, dpi, fontPixels, zoom;
 };
 
@@ -146,8 +164,8 @@ class LayerAtScale : public testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerAtScale, MetricsDialogUnitsAndTheAboutBoxGrowWithTheDpi) {
   const LayerCase& c = GetParam();
-  const Measured base = MeasureAt(std::nullopt);
-  const Measured m = MeasureAt(std::string("Xft.antialias:\t1\nXft.dpi:\t") + c.xftDpi + "\n");
+  const Measured base = MeasureAt(96);
+  const Measured m = MeasureAt(c.xftDpi);
   const double f = c.dpi / 96.0;
 
   EXPECT_EQ(m.border, c.border);
@@ -182,11 +200,67 @@ TEST_P(LayerAtScale, MetricsDialogUnitsAndTheAboutBoxGrowWithTheDpi) {
   EXPECT_LE(m.aboutPicture.yTop, m.aboutInside.yTop);
 }
 
+// Dialogs, menus and metrics made after a change of scale are those of a start at it.
+TEST_P(LayerAtScale, AChangeWhileRunningGivesWhatAStartAtTheScaleGives) {
+  const LayerCase& c = GetParam();
+  const Measured started = MeasureAt(c.xftDpi);
+  const Measured changed = MeasureAt(c.xftDpi, true);
+  EXPECT_EQ(changed.border, started.border);
+  EXPECT_EQ(changed.title, started.title);
+  EXPECT_EQ(changed.minMax, started.minMax);
+  EXPECT_EQ(changed.menu, started.menu);
+  EXPECT_EQ(changed.dpi, started.dpi);
+  EXPECT_EQ(changed.fontPixels, started.fontPixels);
+  EXPECT_EQ(changed.units.cxChar, started.units.cxChar);
+  EXPECT_EQ(changed.units.cyChar, started.units.cyChar);
+  EXPECT_EQ(changed.about.cx, started.about.cx);
+  EXPECT_EQ(changed.about.cy, started.about.cy);
+  EXPECT_EQ(changed.aboutPicture.xRight - changed.aboutPicture.xLeft,
+            started.aboutPicture.xRight - started.aboutPicture.xLeft);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpis, LayerAtScale,
-                         testing::Values(LayerCase{"96", 1, 4, 3, 22, 20, 32, 4, 96, 13, 1},
-                                         LayerCase{"120", 1, 5, 4, 28, 25, 40, 5, 120, 16, 1},
-                                         LayerCase{"144", 2, 6, 5, 33, 30, 48, 6, 144, 20, 1},
-                                         LayerCase{"192", 2, 8, 6, 44, 40, 64, 8, 192, 26, 2}));
+                         testing::Values(LayerCase{96, 1, 4, 3, 22, 20, 32, 4, 96, 13, 1},
+                                         LayerCase{120, 1, 5, 4, 28, 25, 40, 5, 120, 16, 1},
+                                         LayerCase{144, 2, 6, 5, 33, 30, 48, 6, 144, 20, 1},
+                                         LayerCase{192, 2, 8, 6, 44, 40, 64, 8, 192, 26, 2}));
+
+// ---- A frame's place at a new scale.
+
+struct FrameScaleCase {
+  const char* what;
+  RECTL frame;
+  LONG before, now;
+  RECTL expected;
+};
+
+void PrintTo(const FrameScaleCase& c, std::ostream* os) { *os << c.what; }
+
+class FrameAtNewScale : public testing::TestWithParam<FrameScaleCase> {};
+
+TEST_P(FrameAtNewScale, TopLeftKeptSizeByTheChangeWithinTheLimits) {
+  const FrameScaleCase& c = GetParam();
+  TRACKINFO limits{};
+  limits.ptlMinTrackSize = {50, 40};
+  limits.ptlMaxTrackSize = {600, 400};
+  const RECTL r = platform::controls::ScaledFrameRect(c.frame, c.before, c.now, limits);
+  EXPECT_EQ(r.xLeft, c.expected.xLeft);
+  EXPECT_EQ(r.yBottom, c.expected.yBottom);
+  EXPECT_EQ(r.xRight, c.expected.xRight);
+  EXPECT_EQ(r.yTop, c.expected.yTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FrameAtNewScale,
+    testing::Values(FrameScaleCase{"twice", {100, 300, 240, 400}, 96, 192, {100, 200, 380, 400}},
+                    FrameScaleCase{"half", {100, 200, 380, 400}, 192, 96, {100, 300, 240, 400}},
+                    // Truncated, as a first start's size is: 140 x 1.25 = 175, 101 x 1.25 = 126.25.
+                    FrameScaleCase{"a quarter more", {0, 0, 140, 101}, 96, 120, {0, -25, 175, 101}},
+                    FrameScaleCase{"the same", {10, 20, 150, 120}, 144, 144, {10, 20, 150, 120}},
+                    FrameScaleCase{"held to the largest", {0, 100, 400, 400}, 96, 192, {0, 0, 600, 400}},
+                    FrameScaleCase{"held to the smallest", {0, 100, 60, 160}, 192, 96, {0, 120, 50, 160}},
+                    FrameScaleCase{"off the screen's left and bottom", {-50, -20, 90, 80}, 96, 192,
+                                   {-50, -120, 230, 80}}));
 
 // ---- The window icon at the sizes desktops ask for.
 

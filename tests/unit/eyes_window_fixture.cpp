@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 
 namespace eyes_test {
 
@@ -32,7 +32,9 @@ Pels ReadScreen(const RECTL& rcl) {
 }  // namespace
 
 void EyesWindowTest::SetUp() {
-  ASSERT_TRUE(platform::core::InstallHost(std::make_unique<platform::host::headless::HeadlessHost>(kScreen)));
+  auto host = std::make_unique<platform::host::headless::HeadlessHost>(kScreen);
+  host->setDesktopDpi(desktopDpi_);
+  ASSERT_TRUE(platform::core::InstallHost(std::move(host)));
   hab_ = WinInitialize(0);
   ASSERT_NE(hab_, NULLHANDLE);
   hab = hab_;

@@ -64,6 +64,8 @@ class EyesWindowTest : public ::testing::Test {
   // The pels of the screen around the window (a frame of `margin` pels).
   Pels ScreenAround(LONG margin);
 
+  // The desktop's scale the window system starts at; a fixture may set another in its constructor.
+  double desktopDpi_ = 96;
   HAB hab_ = NULLHANDLE;
   HMQ hmq_ = NULLHANDLE;
   HWND hwnd_ = NULLHANDLE;

@@ -9,6 +9,7 @@
 #include "app/monitor_fit.h"
 #include "dialogs/place_dialog.h"
 #include "platform/core/monitor_choice.h"
+#include "platform/harness/install.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/monitors.h"
 #include "platform/window.h"
@@ -164,7 +165,7 @@ TEST(MonitorPlacement, FrameBroughtWhollyOntoAMonitor) {
 class DialogOnMonitors : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = &platform::host::headless::InstallHeadlessHost(SIZEL{3200, 2104});
+    host_ = &platform::harness::InstallHeadlessHost(SIZEL{3200, 2104});
     hab = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0);

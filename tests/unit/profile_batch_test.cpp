@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "hand_written_profile.h"
-#include "platform/host/headless/headless_host.h"
+#include "platform/harness/install.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "profile_replacements.h"
@@ -39,7 +39,7 @@ BOOL Store(const Write& write) {
 class ProfileBatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::host::headless::InstallHeadlessHost();
+    platform::harness::InstallHeadlessHost();
     hab_ = WinInitialize(0);
     ASSERT_NE(hab_, NULLHANDLE);
     fs::create_directories(profile_.File().parent_path());

@@ -14,7 +14,7 @@
 #include "app/settings.h"
 #include "core_test_support.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 #include "platform/profile.h"
 #include "profile_replacements.h"
 #include "temporary_profile.h"

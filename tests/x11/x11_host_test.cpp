@@ -229,6 +229,13 @@ class X11HostTest : public testing::Test {
     return w;
   }
 
+  // The root window's resource database, written as xrdb -merge writes it: all of it at once.
+  void setResources(const std::string& resources) {
+    XChangeProperty(other_, DefaultRootWindow(other_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(other_, False);
+  }
+
   // Events until one matches (for at most a few seconds): the matching one.
   std::optional<Event> waitFor(const std::function<bool(const Event&)>& match) {
     Event event;
@@ -1128,12 +1135,13 @@ INSTANTIATE_TEST_SUITE_P(FirstCall, X11LostDisplayTest,
 
 TEST_F(X11HostTest, OpenDesktopInstallsTheHostForTheWindowSystem) {
   std::string error;
-  ASSERT_TRUE(WinOpenDesktop(&error)) << error;
+  const DESKTOPHOST hosts[] = {X11Desktop()};
+  ASSERT_TRUE(WinOpenDesktop(hosts, &error)) << error;
   const HAB hab = WinInitialize(0);
   ASSERT_NE(hab, NULLHANDLE);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), kScreenWidth);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), kScreenHeight);
-  EXPECT_FALSE(WinOpenDesktop(&error)) << "replaced the host of a running window system";
+  EXPECT_FALSE(WinOpenDesktop(hosts, &error)) << "replaced the host of a running window system";
   EXPECT_FALSE(error.empty());
   WinTerminate(hab);
 }
@@ -1142,24 +1150,40 @@ TEST_F(X11HostTest, OpenDesktopInstallsTheHostForTheWindowSystem) {
 // window system's from its start: none at first, Xft.dpi 192 once it is there.
 TEST_F(X11HostTest, TheDesktopsResourcesGiveTheScale) {
   openHost();
-  EXPECT_EQ(host_->resourceDatabase(), std::nullopt);
+  EXPECT_EQ(host_->desktopDpi(), 96.0);
   host_.reset();
 
-  const std::string resources = "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n";
-  XChangeProperty(other_, DefaultRootWindow(other_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
-  XSync(other_, False);
+  setResources("Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n");
   openHost();
-  EXPECT_EQ(host_->resourceDatabase(), resources);
+  EXPECT_EQ(host_->desktopDpi(), 192.0);
   host_.reset();
 
   std::string error;
-  ASSERT_TRUE(WinOpenDesktop(&error)) << error;
+  const DESKTOPHOST hosts[] = {X11Desktop()};
+  ASSERT_TRUE(WinOpenDesktop(hosts, &error)) << error;
   const HAB hab = WinInitialize(0);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPDPI), 192);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR), 44);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), kScreenWidth) << "the screen stays in pels";
   WinTerminate(hab);
+}
+
+// A new Xft.dpi written while the host runs is reported once as a change of scale; the database
+// written again with the same resolution (another resource changed) is no change.
+TEST_F(X11HostTest, ANewXftDpiWhileRunningIsAChangeOfScale) {
+  openHost();
+  setResources("Xft.dpi:\t192\n");
+  ASSERT_TRUE(waitFor(EventKind::ScaleChanged)) << "no change of scale reported";
+  EXPECT_EQ(host_->desktopDpi(), 192.0);
+
+  setResources("Xft.antialias:\t1\nXft.dpi:\t192\n");
+  setResources("Xft.dpi:\t96\n");
+  // Both writes have reached the server: their notices come, then nothing more.
+  int changes = 0;
+  Event event;
+  while (host_->nextEvent(event, 500)) changes += event.kind == EventKind::ScaleChanged;
+  EXPECT_EQ(host_->desktopDpi(), 96.0);
+  EXPECT_EQ(changes, 1) << "the same resolution written again is no change";
 }
 
 // Every size of the icon goes into _NET_WM_ICON, one after the other, each as width, height and
@@ -1190,7 +1214,8 @@ TEST(X11HostOpen, WithoutADisplayTheMessageSaysSo) {
   EXPECT_EQ(OpenX11Host(&error), nullptr);
   EXPECT_NE(error.find("DISPLAY"), std::string::npos);
   error.clear();
-  EXPECT_FALSE(WinOpenDesktop(&error));
+  const DESKTOPHOST hosts[] = {X11Desktop()};
+  EXPECT_FALSE(WinOpenDesktop(hosts, &error));
   EXPECT_NE(error.find("DISPLAY"), std::string::npos);
   setenv("DISPLAY", ":999", 1);
   EXPECT_EQ(OpenX11Host(&error), nullptr);

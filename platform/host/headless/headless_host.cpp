@@ -203,6 +203,14 @@ void HeadlessHost::mouseEvent(EventKind kind, unsigned button) {
   queue(std::move(e));
 }
 
+void HeadlessHost::setDesktopDpi(double dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  Event e;
+  e.kind = EventKind::ScaleChanged;
+  queue(std::move(e));
+}
+
 void HeadlessHost::movePointer(POINTL to) {
   pointer_ = to;
   mouseEvent(EventKind::Motion, 0);

@@ -37,7 +37,7 @@ class HeadlessHost : public Host {
   // ---- Host
   SIZEL screenSize() const override { return screen_; }
   std::vector<Rect> monitors() override;
-  std::optional<std::string> resourceDatabase() const override { return resources_; }
+  double desktopDpi() const override { return dpi_; }
   SurfaceId createSurface(const Rect& screenRect) override;
   void destroySurface(SurfaceId surface) override;
   PixelBuffer pixels(SurfaceId surface) override;
@@ -128,9 +128,9 @@ class HeadlessHost : public Host {
   SurfaceId pointerGrab() const { return pointerGrab_; }  // 0 for none
   SurfaceId surfaceAt(POINTL screenPoint) const;
   void setDesktopColor(std::uint32_t argb) { desktop_ = argb; }
-  // What the desktop publishes in its resource database (Xft.dpi, for one), read when the layer
-  // starts.
-  void setResourceDatabase(std::optional<std::string> resources) { resources_ = std::move(resources); }
+  // The resolution the desktop asks text to be drawn at (96 unless set): taken when the layer
+  // starts; a change is reported as X11's change of Xft.dpi is.
+  void setDesktopDpi(double dpi);
   // The whole screen as the user sees it: rows from the top down.
   std::vector<std::uint32_t> composeScreen() const;
   std::uint32_t screenPixel(LONG x, LONG y) const;  // layer coordinates (origin bottom-left)
@@ -161,7 +161,7 @@ class HeadlessHost : public Host {
 
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen
-  std::optional<std::string> resources_;
+  double dpi_ = 96.0;
   std::vector<Window> windows_;  // bottom to top
   std::deque<Event> events_;
   std::set<ForeignId> watched_;
@@ -175,9 +175,5 @@ class HeadlessHost : public Host {
   ULONG wallBase_ = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::uint32_t desktop_ = 0xFF3A6EA5;
 };
-
-// Installs a new headless host as the layer's host (before WinInitialize) and returns it; the
-// layer owns it until WinTerminate. Throws std::logic_error while the layer runs.
-HeadlessHost& InstallHeadlessHost(SIZEL screen = {640, 480});
 
 }  // namespace platform::host::headless

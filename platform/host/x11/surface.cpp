@@ -37,7 +37,7 @@ constexpr std::array<std::int64_t, 3> kShowAgainAfterMs = {400, 1200, 3000};
 
 // How soon after giving a window the keyboard a window manager may raise it on its own (an
 // auto-raise; Fluxbox's comes 250 ms after), with room for a loaded machine. Sooner than a user
-// raises a window they have just gone to, a moment after the eyes climbed over it.
+// raises a window they have just gone to, a moment after ours climbed over it.
 constexpr std::int64_t kAutoRaiseMs = 750;
 
 // X windows have at least one pel each way.

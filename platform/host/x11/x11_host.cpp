@@ -23,6 +23,7 @@
 #include "platform/host/x11/stacking_query.h"
 #include "platform/host/x11/surface_directory.h"
 #include "platform/host/x11/window_manager.h"
+#include "platform/host/x11/xft_dpi.h"
 
 namespace platform::host::x11 {
 namespace {
@@ -38,8 +39,7 @@ class X11Host final : public Host {
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
         monitors_(display_, connection_->root()),
         options_(options),
-        // The desktop's settings as they are now: a change while running takes a new start.
-        resources_(ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING)) {
+        dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
     // Synced, so that every change after the host has opened is reported.
@@ -55,7 +55,7 @@ class X11Host final : public Host {
   std::uint64_t syncs() const { return syncs_; }
 
   SIZEL screenSize() const override { return connection_->screenSize(); }
-  std::optional<std::string> resourceDatabase() const override { return resources_; }
+  double desktopDpi() const override { return dpi_; }
   std::vector<Rect> monitors() override {
     std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
     return rects.empty() ? Host::monitors() : rects;
@@ -338,6 +338,9 @@ class X11Host final : public Host {
       if (MayRestack(xevent)) stacking_.reset();
       if (ChangesAnotherWindow(xevent)) ++othersChanged_;
       if (monitors_.follow(xevent)) noteMonitorsChanged();
+      if (xevent.type == PropertyNotify && xevent.xproperty.window == connection_->root() &&
+          xevent.xproperty.atom == XA_RESOURCE_MANAGER)
+        followDpi();
       translator_.translate(xevent, ready_);
     }
   }
@@ -350,6 +353,24 @@ class X11Host final : public Host {
       changed.kind = EventKind::MonitorsChanged;
       ready_.push_back(changed);
     }
+  }
+
+  // The root's resource database, where the desktop publishes the resolution it asks text to be
+  // drawn at (xrdb, a settings daemon); 96 when it names none.
+  double readDpi() const {
+    const std::optional<std::string> resources = ReadText(display_, connection_->root(), XA_RESOURCE_MANAGER, XA_STRING);
+    return resources ? XftDpi(*resources).value_or(96.0) : 96.0;
+  }
+
+  // The database was written again (xrdb -merge writes all of it): a notice only when the
+  // resolution is another one.
+  void followDpi() {
+    const double dpi = readDpi();
+    if (dpi == dpi_) return;
+    dpi_ = dpi;
+    Event changed;
+    changed.kind = EventKind::ScaleChanged;
+    ready_.push_back(changed);
   }
 
   bool MayRestack(const XEvent& xevent) const {
@@ -591,7 +612,7 @@ class X11Host final : public Host {
   MonitorList monitors_;
   SignalPipe signals_;
   X11HostOptions options_;
-  std::optional<std::string> resources_;
+  double dpi_;  // the desktop's Xft.dpi as last read
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
   std::uint64_t othersChanged_ = 0;  // changes of other applications' windows read so far
@@ -611,6 +632,10 @@ std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& opti
   auto connection = Connection::Open(error);
   if (!connection) return nullptr;
   return std::make_unique<X11Host>(std::move(connection), options);
+}
+
+DESKTOPHOST X11Desktop(const X11HostOptions& options) {
+  return {"X11", [options](std::string* error) { return OpenX11Host(error, options); }};
 }
 
 std::uint64_t RoundTripsForPresents(Host& host) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display.h"
 #include "platform/host/host.h"
 
 namespace platform::host::x11 {
@@ -29,6 +30,9 @@ struct X11HostOptions {
 // Connects to the display named by $DISPLAY. nullptr, with a message for the user in *error, when
 // there is none or it cannot be used.
 std::unique_ptr<Host> OpenX11Host(std::string* error, const X11HostOptions& options = {});
+
+// The X11 host as an entry of WinOpenDesktop's table of hosts.
+DESKTOPHOST X11Desktop(const X11HostOptions& options = {});
 
 // How many times a host made by OpenX11Host has waited for the server to carry out what it was
 // asked to show (for tests and measurements of what showing pixels costs).

@@ -1,7 +1,8 @@
 # The program on a desktop set to 200 % (Xft.dpi 192 in the resource database, as desktops publish
 # it) beside the same desktop at 96 dpi, on a screen of 2560 x 1600: a first start's frame, its
 # title bar, the system menu's text and the About box are twice as large at 192 dpi, and the
-# window's icon is offered at 16 to 128 pels. Sourced by tests/e2e/run, whose helpers it uses.
+# window's icon is offered at 16 to 128 pels; and a desktop set to 200 % and back while the program
+# runs is followed. Sourced by tests/e2e/run, whose helpers it uses.
 # With GLINTER_E2E_SHOTS set to a folder, the screenshots of both runs are kept there. The usual
 # desktop is started again for the journeys after this one.
 
@@ -109,12 +110,58 @@ twice_as_large_at_192_dpi() {
     { note "_NET_WM_ICON offers: $sizes"; return 1; }
 }
 
+# The frame stands at (x, y) with the given size, and the title bar is the given number of pels
+# high in the column the given distance right of the frame's left edge (beside the system-menu
+# button).
+frame_at_scale() {
+  local x=$1 y=$2 width=$3 height=$4 title=$5 column=$6
+  read_frame && [ "$FX $FY $FW $FH" = "$x $y $width $height" ] && shoot &&
+    [ "$(count_colour $((FX + column)) "$FY" 1 "$FH" "$ACTIVE_TITLE")" -eq "$title" ]
+}
+
+# Sets the desktop's Xft.dpi as a settings panel does (xrdb -merge), and waits until the frame
+# stands at the same top-left corner with the size and title bar given. Says how long it took.
+follow_dpi() {
+  local dpi=$1 width=$2 height=$3 title=$4 column=$5
+  local start=$EPOCHREALTIME sized
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  wait_until eval 'read_frame && [ "$FW $FH" = "$width $height" ]' &&
+    sized=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
+  if ! wait_until frame_at_scale "$SCALE_X" "$SCALE_Y" "$width" "$height" "$title" "$column"; then
+    shoot
+    keep_shot "scale-change-$dpi"
+    note "after Xft.dpi $dpi: the frame at ($FX, $FY) ${FW}x$FH, expected ($SCALE_X, $SCALE_Y) ${width}x$height;" \
+      "the column $column pels right of its left edge from the top: $(column_runs $((FX + column)) "$FY" "$FH")"
+    return 1
+  fi
+  echo "      Xft.dpi $dpi: frame ${FW}x$FH at ($FX, $FY) after $sized ms, title bar $title pels seen after" \
+    "$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }') ms (screenshots included)"
+}
+
+scale_change_while_running() {
+  echo "Xft.dpi: 96" | xrdb -merge
+  forget_profile
+  start_glinter || return 1
+  wait_until eval 'read_frame && [ "$FW $FH" = "140 100" ] && shoot &&
+    [ "$(count_colour $((FX + 28)) "$FY" 1 "$FH" "$ACTIVE_TITLE")" -eq 22 ]' ||
+    { note "at 96 dpi: the frame ${FW}x$FH, the column beside the system-menu button: $(column_runs $((FX + 28)) "$FY" "$FH")"; return 1; }
+  # Where it has room to grow: the window manager would keep a frame that grew past the screen's
+  # edge on it, and the corner kept is what is looked at.
+  xdotool windowmove "$GLINTER_WIN" 600 300
+  wait_until eval 'read_frame && [ "$FX $FY" = "600 300" ]' || { note "the frame did not move to (600, 300): ($FX, $FY)"; return 1; }
+  SCALE_X=$FX SCALE_Y=$FY
+  # Twice as large, its title bar twice as high (beside the larger system-menu button); then back.
+  follow_dpi 192 280 200 44 54 || return 1
+  follow_dpi 96 140 100 22 28 || return 1
+  glinter_alive || { note "the program ended"; return 1; }
+}
+
 # On a desktop of its own, so that the other journeys keep their screen and resources.
-at_192_dpi_the_program_is_twice_as_large() {
+on_a_desktop_of_2560_by_1600() {
   stop_desktop
   local ok=0
   if start_desktop "$WORK/scale" "$SCALE_SCREEN_W" "$SCALE_SCREEN_H"; then
-    twice_as_large_at_192_dpi && ok=1
+    "$@" && ok=1
     stop_glinter
   else
     note "the desktop of $SCALE_SCREEN_W x $SCALE_SCREEN_H did not start"
@@ -124,4 +171,8 @@ at_192_dpi_the_program_is_twice_as_large() {
   [ "$ok" -eq 1 ]
 }
 
+at_192_dpi_the_program_is_twice_as_large() { on_a_desktop_of_2560_by_1600 twice_as_large_at_192_dpi; }
+a_scale_change_while_running_is_followed() { on_a_desktop_of_2560_by_1600 scale_change_while_running; }
+
 journey at_192_dpi_the_program_is_twice_as_large
+journey a_scale_change_while_running_is_followed

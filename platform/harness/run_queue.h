@@ -1,7 +1,7 @@
 // Running the program's message queue step by step on the headless host, for tests and tools.
 //
-//   platform::host::headless::RunUntilIdle(hab);            // everything ready now
-//   platform::host::headless::RunFor(host, hab, 1000);      // one second of host time
+//   platform::harness::RunUntilIdle(hab);            // everything ready now
+//   platform::harness::RunFor(host, hab, 1000);      // one second of host time
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,9 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/types.h"
 
-namespace platform::host::headless {
+namespace platform::harness {
+
+using host::headless::HeadlessHost;
 
 struct RunResult {
   int dispatched = 0;
@@ -25,4 +27,4 @@ RunResult RunUntilIdle(HAB hab, int maxMessages = 100000);
 // 250 ms timer ticks four times in RunFor(host, hab, 1000).
 RunResult RunFor(HeadlessHost& host, HAB hab, std::int64_t ms);
 
-}  // namespace platform::host::headless
+}  // namespace platform::harness

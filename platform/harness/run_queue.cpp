@@ -1,12 +1,12 @@
-#include "platform/host/headless/run_queue.h"
+#include "platform/harness/run_queue.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/host/layer.h"
+#include "platform/core/layer.h"
 #include "platform/window.h"
 
-namespace platform::host::headless {
+namespace platform::harness {
 
 RunResult RunUntilIdle(HAB hab, int maxMessages) {
   RunResult result;
@@ -43,4 +43,4 @@ RunResult RunFor(HeadlessHost& host, HAB hab, std::int64_t ms) {
   return total;
 }
 
-}  // namespace platform::host::headless
+}  // namespace platform::harness

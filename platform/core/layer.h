@@ -1,6 +1,6 @@
-// The window-system layer's life: which host it runs on. Part of the host interface, so that a host
-// can install itself (WinOpenDesktop, the headless host of the tests) without knowing the core,
-// which implements these.
+// The window-system layer's life: which host it runs on, and what tests and tools may ask of it.
+// WinOpenDesktop (display.h) installs the host it opens through InstallHost; a test may install
+// one of its own making directly.
 //
 //   platform::core::InstallHost(std::make_unique<MyHost>());   // before WinInitialize
 //   HAB hab = WinInitialize(0);
