@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -781,6 +782,48 @@ TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
     EXPECT_EQ(p.y, c.expected.y);
   }
   EXPECT_EQ(host_->buttons(), 0u);
+}
+
+// Motion anywhere on the screen, as a device makes it (XTest), is told while it is watched, without
+// the pointer being taken from anyone; a warp moves no device and is not motion of the user.
+TEST_F(X11HostTest, PointerMotionIsToldOnlyWhileWatched) {
+  openHost();
+  auto move = [&](int x, int y) {
+    XTestFakeMotionEvent(other_, -1, x, y, CurrentTime);
+    XSync(other_, False);
+  };
+  auto told = [&] {
+    const std::vector<Event> events = settle();
+    return std::count_if(events.begin(), events.end(), [](const Event& e) { return e.kind == EventKind::PointerMoved; });
+  };
+  move(10, 10);
+  EXPECT_EQ(told(), 0) << "not watched";
+
+  host_->watchPointerMotion(true);
+  move(200, 100);
+  EXPECT_TRUE(waitFor(EventKind::PointerMoved));
+  EXPECT_EQ(host_->pointer().x, 200);
+  // Nothing holds the pointer: another client can still take it.
+  EXPECT_EQ(XGrabPointer(other_, DefaultRootWindow(other_), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime),
+            GrabSuccess);
+  XUngrabPointer(other_, CurrentTime);
+  move(300, 300);
+  move(310, 300);
+  EXPECT_GE(told(), 1);
+
+  host_->watchPointerMotion(false);
+  move(20, 20);
+  EXPECT_EQ(told(), 0) << "no longer watched";
+}
+
+// Xvfb shows its screen in one mode; a monitor's rate is that mode's, or 0 where the mode tells of
+// no timing.
+TEST_F(X11HostTest, RefreshRateIsTheModesOrUnknown) {
+  openHost();
+  const double hz = host_->refreshRate(host_->monitors()[0]);
+  EXPECT_TRUE(hz == 0 || (hz >= 1 && hz <= 1000)) << hz;
+  EXPECT_EQ(host_->refreshRate({5000, 5000, 10, 10}), 0) << "no monitor there";
 }
 
 TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {
