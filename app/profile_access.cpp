@@ -9,6 +9,7 @@
 
 const EYECOLORS* peyecolorsConfirmed = &eyecolors;
 const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
+const BOOL* pfSmoothTrackingConfirmed = &fSmoothTracking;
 BOOL fSaveFailed = FALSE;
 
 void LoadProfile() {
@@ -42,5 +43,7 @@ void SaveProfile() {
       PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
+  BYTE bSmoothTracking = *pfSmoothTrackingConfirmed ? SMOOTH_TRACKING_ON : SMOOTH_TRACKING_OFF;
+  fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeySmoothTracking, &bSmoothTracking, sizeof(BYTE));
   if (!fSaved) fSaveFailed = TRUE;
 }

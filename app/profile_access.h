@@ -7,6 +7,7 @@
 // and not yet confirmed; the dialog then points these at the copies it took when it opened.
 extern const EYECOLORS* peyecolorsConfirmed;
 extern const EYEOPTIONS* peyeoptionsConfirmed;
+extern const BOOL* pfSmoothTrackingConfirmed;
 
 // The screen-derived tracking limits, then the three records. Runs once, before any window exists.
 void LoadProfile();
@@ -14,6 +15,6 @@ void LoadProfile();
 // A save of this run could not write the profile (the layer has said why on standard error).
 extern BOOL fSaveFailed;
 
-// Writes all three records: the frame's placement as it is now, and the confirmed colours and
-// options. A failure sets fSaveFailed.
+// Writes all three records and the smooth-following byte: the frame's placement as it is now, and
+// the confirmed colours and options. A failure sets fSaveFailed.
 void SaveProfile();

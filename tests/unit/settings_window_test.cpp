@@ -1,6 +1,9 @@
 // Loading and saving the settings with a window system: the tracking limits from the screen, and
 // the placement, colours and options a save stores from a frame.
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -64,6 +67,7 @@ class SaveSettings : public coretest::CoreTest {
     CoreTest::SetUp();
     SetDefaultColors();
     SetDefaultOptions();
+    fSmoothTracking = 0;
     fFrameHidden = 0;
   }
   void TearDown() override {
@@ -166,6 +170,46 @@ TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
   EXPECT_EQ(std::memcmp(&eyeoptions, &options, sizeof options), 0);
   EXPECT_EQ(+windowinfo.rclRestore.xLeft, 120);
   EXPECT_EQ(+windowinfo.rclRestore.yTop, 170);
+}
+
+TEST_F(SaveSettings, SmoothTrackingIsAByteOfItsOwnAndAnOlderProfileKeepsItsLines) {
+  // A profile an older program wrote, with a line and a section no version of this one knows.
+  std::filesystem::create_directories(profile_.File().parent_path());
+  {
+    std::ofstream file(profile_.File());
+    file << "[Glinter]\n"
+            "Options=01 02 00 00 3C 00 00 00 00 00 00 00 00\n"
+            "Gaze=2A\n"
+            "[Other]\n"
+            "Key=01\n";
+  }
+  LoadProfile();
+  EXPECT_EQ(fSmoothTracking, FALSE) << "an older profile has no such key";
+  Frame(100, 50, 140, 100);
+
+  fSmoothTracking = TRUE;
+  SaveProfile();
+  std::ifstream file(profile_.File());
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Smooth tracking=01\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Options=01 02 00 00 3C 00 00 00 00 00 00 00 00\n"), std::string::npos)
+      << "the options record keeps its 13 bytes\n"
+      << text;
+  EXPECT_NE(text.find("Gaze=2A\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Other]\nKey=01\n"), std::string::npos) << text;
+
+  fSmoothTracking = FALSE;
+  LoadProfile();
+  EXPECT_EQ(fSmoothTracking, TRUE);
+  EXPECT_EQ(+eyeoptions.bBlinkSeconds, 60);
+
+  fSmoothTracking = FALSE;
+  SaveProfile();
+  ULONG cb = 1;
+  BYTE b = 0x5A;
+  EXPECT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Glinter", "Smooth tracking", &b, &cb));
+  EXPECT_EQ(cb, 1u);
+  EXPECT_EQ(b, 0x00);
 }
 
 }  // namespace
