@@ -25,6 +25,7 @@
 
 #include "platform/display.h"
 #include "platform/host/x11/key_translation.h"
+#include "platform/host/x11/refresh_rates.h"
 #include "platform/host/x11/x11_host.h"
 #include "platform/window.h"
 
@@ -824,6 +825,31 @@ TEST_F(X11HostTest, RefreshRateIsTheModesOrUnknown) {
   const double hz = host_->refreshRate(host_->monitors()[0]);
   EXPECT_TRUE(hz == 0 || (hz >= 1 && hz <= 1000)) << hz;
   EXPECT_EQ(host_->refreshRate({5000, 5000, 10, 10}), 0) << "no monitor there";
+}
+
+TEST(X11RefreshRates, AModesRateComesFromItsTimings) {
+  struct Case {
+    const char* name;
+    unsigned long dotClock;
+    unsigned hTotal, vTotal;
+    unsigned long flags;
+    double hz;
+  } cases[] = {
+      {"1080p at 60", 148500000, 2200, 1125, 0, 60.0},
+      {"1440p at 144", 592000000, 2720, 1510, 0, 144.0},  // a reduced-blanking mode, 144.1 Hz
+      {"interlaced 1080i", 74250000, 2200, 1125, RR_Interlace, 60.0},
+      {"double-scan 320x240", 12587500, 400, 262, RR_DoubleScan, 60.0},
+      {"no timings (Xvfb)", 0, 0, 0, 0, 0.0},
+      {"a clock without totals", 25000000, 0, 525, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    XRRModeInfo mode{};
+    mode.dotClock = c.dotClock;
+    mode.hTotal = c.hTotal;
+    mode.vTotal = c.vTotal;
+    mode.modeFlags = c.flags;
+    EXPECT_NEAR(ModeRate(mode), c.hz, 0.2) << c.name;
+  }
 }
 
 TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {

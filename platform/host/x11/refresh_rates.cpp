@@ -1,7 +1,5 @@
 #include "platform/host/x11/refresh_rates.h"
 
-#include <X11/extensions/Xrandr.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -15,17 +13,15 @@ long SharedArea(const XRect& a, const XRect& b) {
   return cx > 0 && cy > 0 ? cx * cy : 0;
 }
 
-// As the mode's timings give it: pels a second over pels a picture, the lines of a double-scan
-// mode twice, of an interlaced one each picture half.
-double RateOf(const XRRModeInfo& mode) {
+}  // namespace
+
+double ModeRate(const XRRModeInfo& mode) {
   double lines = mode.vTotal;
   if (mode.modeFlags & RR_DoubleScan) lines *= 2;
   if (mode.modeFlags & RR_Interlace) lines /= 2;
   if (mode.hTotal == 0 || lines <= 0) return 0;
   return static_cast<double>(mode.dotClock) / (mode.hTotal * lines);
 }
-
-}  // namespace
 
 RefreshRates::RefreshRates(Display* display, Window root) : display_(display), root_(root) {
   int errorBase = 0;
@@ -64,7 +60,7 @@ std::vector<RefreshRates::Crtc> RefreshRates::read() const {
       const XRRModeInfo& mode = resources->modes[m];
       if (mode.id != crtc->mode) continue;
       crtcs.push_back({XRect{crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)},
-                       RateOf(mode)});
+                       ModeRate(mode)});
     }
   }
   return crtcs;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <optional>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "platform/host/x11/coordinates.h"
 
 namespace platform::host::x11 {
+
+// Pictures a second in a mode, as its timings give it: pels a second over pels a picture, the lines
+// of a double-scan mode twice, of an interlaced one each picture half; 0 for a mode without
+// timings (Xvfb's).
+double ModeRate(const XRRModeInfo& mode);
 
 class RefreshRates {
  public:
