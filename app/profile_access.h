@@ -9,7 +9,8 @@ extern const EYECOLORS* peyecolorsConfirmed;
 extern const EYEOPTIONS* peyeoptionsConfirmed;
 extern const BOOL* pfSmoothTrackingConfirmed;
 
-// The screen-derived tracking limits, then the three records. Runs once, before any window exists.
+// The screen-derived tracking limits, then the three records and the smooth-following byte. Runs
+// once, before any window exists.
 void LoadProfile();
 
 // A save of this run could not write the profile (the layer has said why on standard error).

@@ -1,6 +1,6 @@
-// The three settings records and the smooth-following setting, byte for byte as they are stored in the profile, and their live
-// copies. The dialogs edit eyecolors and eyeoptions in place; windowinfo is read only by the
-// start-up placement.
+// The three settings records, byte for byte as they are stored in the profile, and their live
+// copies, and the smooth-following setting. The dialogs edit eyecolors, eyeoptions and
+// fSmoothTracking in place; windowinfo is read only by the start-up placement.
 #pragma once
 
 #include <cstddef>

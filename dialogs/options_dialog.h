@@ -1,5 +1,6 @@
 // The Options dialog: appearance, bloodshot, blink interval, button 2, smooth following and the
-// hidden frame's behaviour, each click live in the eyes; OK saves, Cancel puts back what was there before.
+// hidden frame's behaviour, each click live in the eyes; OK saves, Cancel puts back what was there
+// before.
 #pragma once
 
 #include "dialogs/id_tables.h"

@@ -27,11 +27,10 @@ bool TakeReady(Layer& layer, QMSG& out, const MessageFilter& filter, bool remove
     out = QMSG{timerWindow, WM_TIMER, MPFROMSHORT(*id), nullptr, static_cast<ULONG>(now), {}};
     return true;
   }
-  if (HWND watcher = layer.motion.watcher()) {
-    if (layer.motion.takeDue(now, RefreshIntervalMs(layer, watcher), filter, remove)) {
-      out = QMSG{watcher, WM_POINTERMOTION, nullptr, nullptr, static_cast<ULONG>(now), {}};
-      return true;
-    }
+  if (auto watcher = layer.motion.due(now, filter)) {
+    if (remove) layer.motion.told(now + RefreshIntervalMs(layer, *watcher));
+    out = QMSG{*watcher, WM_POINTERMOTION, nullptr, nullptr, static_cast<ULONG>(now), {}};
+    return true;
   }
   return false;
 }

@@ -18,14 +18,14 @@ std::optional<std::int64_t> MotionPacer::nextDue() const {
   return due_;
 }
 
-std::optional<HWND> MotionPacer::takeDue(std::int64_t now, std::int64_t intervalMs, const MessageFilter& filter,
-                                         bool remove) {
+std::optional<HWND> MotionPacer::due(std::int64_t now, const MessageFilter& filter) const {
   if (!pending_ || now < due_ || !filter.matches(watcher_, WM_POINTERMOTION)) return std::nullopt;
-  if (remove) {
-    pending_ = false;
-    due_ = now + intervalMs;
-  }
   return watcher_;
+}
+
+void MotionPacer::told(std::int64_t nextAt) {
+  pending_ = false;
+  due_ = nextAt;
 }
 
 }  // namespace platform::core

@@ -22,9 +22,11 @@ class MotionPacer {
 
   // When the next message may be handed out; none while nothing has moved.
   std::optional<std::int64_t> nextDue() const;
-  // The watcher, when its message is due at now and the filter lets it through; with remove the
-  // motion counts as told, and the next message waits for intervalMs.
-  std::optional<HWND> takeDue(std::int64_t now, std::int64_t intervalMs, const MessageFilter& filter, bool remove);
+  // The watcher, when its message is due at now and the filter lets it through.
+  std::optional<HWND> due(std::int64_t now, const MessageFilter& filter) const;
+  // The message was handed out: the motion so far is told, and the next message waits until
+  // nextAt.
+  void told(std::int64_t nextAt);
 
  private:
   HWND watcher_ = NULLHANDLE;
