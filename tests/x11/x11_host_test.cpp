@@ -1152,6 +1152,21 @@ TEST_P(X11SignalTest, SignalBecomesQuit) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, X11SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT));
 
+// The loop reads the pipe only after a signal came; two that came together are both told.
+TEST_F(X11HostTest, TwoSignalsAreBothTold) {
+  openHost();
+  std::raise(SIGHUP);
+  std::raise(SIGTERM);
+  Event first;
+  Event second;
+  ASSERT_TRUE(host_->nextEvent(first, 1000));
+  ASSERT_TRUE(host_->nextEvent(second, 1000));
+  EXPECT_EQ(first.reason, "SIGHUP");
+  EXPECT_EQ(second.reason, "SIGTERM");
+  Event none;
+  EXPECT_FALSE(host_->nextEvent(none, 100) && none.kind == EventKind::Quit) << "no third";
+}
+
 // The loss is met first by the event loop or in the middle of any other call.
 class X11LostDisplayTest : public X11HostTest, public testing::WithParamInterface<const char*> {};
 
