@@ -10,6 +10,7 @@
 
 const EYECOLORS* peyecolorsConfirmed = &eyecolors;
 const EYEOPTIONS* peyeoptionsConfirmed = &eyeoptions;
+const BOOL* pfSmoothTrackingConfirmed = &fSmoothTracking;
 BOOL fSaveFailed = FALSE;
 
 void LoadProfile() {
@@ -44,6 +45,8 @@ void SaveProfile() {
       PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyWindowInfo, &windowinfoNew, sizeof(WINDOWINFO));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyColors, peyecolorsConfirmed, sizeof(EYECOLORS));
   fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptionsStored, sizeof(EYEOPTIONS));
+  BYTE bSmoothTracking = *pfSmoothTrackingConfirmed ? SMOOTH_TRACKING_ON : SMOOTH_TRACKING_OFF;
+  fSaved &= PrfWriteProfileData(HINI_USERPROFILE, pszProfileApp, pszKeySmoothTracking, &bSmoothTracking, sizeof(BYTE));
   fSaved &= PrfCommitWriteBatch(HINI_USERPROFILE);
   if (!fSaved) fSaveFailed = TRUE;
 }

@@ -28,4 +28,9 @@ void LoadSettingsRecords() {
   cb = sizeof(EYEOPTIONS);
   PrfQueryProfileData(HINI_USERPROFILE, pszProfileApp, pszKeyOptions, &eyeoptions, &cb);
   if (cb != sizeof(EYEOPTIONS)) SetDefaultOptions();
+
+  BYTE bSmoothTracking = SMOOTH_TRACKING_OFF;
+  cb = sizeof(BYTE);
+  PrfQueryProfileData(HINI_USERPROFILE, pszProfileApp, pszKeySmoothTracking, &bSmoothTracking, &cb);
+  fSmoothTracking = (cb == sizeof(BYTE) && bSmoothTracking == SMOOTH_TRACKING_ON) ? TRUE : FALSE;
 }

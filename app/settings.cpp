@@ -10,6 +10,7 @@ static_assert(std::endian::native == std::endian::little);
 WINDOWINFO windowinfo;
 EYECOLORS eyecolors;
 EYEOPTIONS eyeoptions;
+BOOL fSmoothTracking;
 
 void SetDefaultColors() {
   eyecolors.clrEyeliner = CLR_BLACK;

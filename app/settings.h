@@ -1,6 +1,6 @@
 // The three settings records, byte for byte as they are stored in the profile, and their live
-// copies. The dialogs edit eyecolors and eyeoptions in place; windowinfo is read only by the
-// start-up placement.
+// copies, and the smooth-following setting. The dialogs edit eyecolors, eyeoptions and
+// fSmoothTracking in place; windowinfo is read only by the start-up placement.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +58,10 @@ static_assert(offsetof(EYEOPTIONS, bAppearanceLeft) == 0 && offsetof(EYEOPTIONS,
 extern WINDOWINFO windowinfo;
 extern EYECOLORS eyecolors;
 extern EYEOPTIONS eyeoptions;
+
+// Whether the pupils follow the pointer between ticks as well. Stored as one byte under a key of
+// its own, so that the options record keeps its size; the Options dialog edits it in place.
+extern BOOL fSmoothTracking;
 
 void SetDefaultColors();
 void SetDefaultOptions();

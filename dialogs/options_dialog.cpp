@@ -7,6 +7,7 @@
 #include "dialogs/appearance.h"
 #include "dialogs/place_dialog.h"
 #include "eyes/blink.h"
+#include "eyes/eyes_window.h"
 #include "eyes/image.h"
 #include "platform/window.h"
 
@@ -34,6 +35,7 @@ static constexpr BYTE BLINK_RANDOM_SECONDS = 255;
 // The options as they were when the dialog opened: Cancel puts them back, and a save while the
 // dialog is open writes them.
 static EYEOPTIONS eyeoptionsSaved;
+static BOOL fSmoothTrackingSaved;
 
 static void CheckItem(HWND hwnd, USHORT id) { WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(1), MPVOID); }
 
@@ -47,6 +49,8 @@ static MRESULT OptionsInitDlg(HWND hwnd) {
 
   eyeoptionsSaved = eyeoptions;
   peyeoptionsConfirmed = &eyeoptionsSaved;
+  fSmoothTrackingSaved = fSmoothTracking;
+  pfSmoothTrackingConfirmed = &fSmoothTrackingSaved;
 
   if (fArgNoHide || fArgFrameHidden) WinEnableWindow(WinWindowFromID(hwnd, IDO_HIDEATSTARTUP), FALSE);
   if (fArgNoHide || fArgTransparent) WinEnableWindow(WinWindowFromID(hwnd, IDO_TRANSPARENT), FALSE);
@@ -58,6 +62,7 @@ static MRESULT OptionsInitDlg(HWND hwnd) {
   if (eyeoptions.fTransparent || fArgTransparent) CheckItem(hwnd, IDO_TRANSPARENT);
   if (eyeoptions.fRiseAbove || fArgTop) CheckItem(hwnd, IDO_RISEABOVE);
   if (eyeoptions.fBloodshot || fArgBloodshot) CheckItem(hwnd, IDO_BLOODSHOT);
+  if (fSmoothTracking) CheckItem(hwnd, IDO_SMOOTHTRACKING);
 
   CheckItem(hwnd, eyeoptions.fWink ? IDO_WINK : IDO_BLINK);
 
@@ -85,6 +90,7 @@ static void OptionsClicked(HWND hwnd, USHORT id) {
     case IDO_HIDEATSTARTUP: eyeoptions.fHideAtStartup = QueryItemChecked(hwnd, IDO_HIDEATSTARTUP); break;
     case IDO_TRANSPARENT: eyeoptions.fTransparent = QueryItemChecked(hwnd, IDO_TRANSPARENT); break;
     case IDO_RISEABOVE: eyeoptions.fRiseAbove = QueryItemChecked(hwnd, IDO_RISEABOVE); break;
+    case IDO_SMOOTHTRACKING: SetSmoothTracking(hwndClient, QueryItemChecked(hwnd, IDO_SMOOTHTRACKING)); break;
     case IDO_BLINKNEVER: eyeoptions.bBlinkSeconds = BLINK_NEVER_SECONDS; break;
     case IDO_BLINK10:
     case IDO_BLINK15:
@@ -118,10 +124,12 @@ static void OptionsClicked(HWND hwnd, USHORT id) {
 // dialog, so that nothing unconfirmed stays in force or reaches a later save.
 static void OptionsEnd(HWND hwnd, USHORT idCommand) {
   peyeoptionsConfirmed = &eyeoptions;
+  pfSmoothTrackingConfirmed = &fSmoothTracking;
   if (idCommand == IDO_OK) {
     SaveProfile();
   } else {
     eyeoptions = eyeoptionsSaved;
+    SetSmoothTracking(hwndClient, fSmoothTrackingSaved);
   }
   InvalidateEyes(hwndClient, FALSE);
   WinDismissDlg(hwnd, 0);

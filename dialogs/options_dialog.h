@@ -1,5 +1,6 @@
-// The Options dialog: appearance, bloodshot, blink interval, button 2 and the hidden frame's
-// behaviour, each click live in the eyes; OK saves, Cancel puts back what was there before.
+// The Options dialog: appearance, bloodshot, blink interval, button 2, smooth following and the
+// hidden frame's behaviour, each click live in the eyes; OK saves, Cancel puts back what was there
+// before.
 #pragma once
 
 #include "dialogs/id_tables.h"
@@ -30,6 +31,7 @@ inline constexpr USHORT IDO_BUTTON2GROUP = 540;
 inline constexpr USHORT IDO_BLINK = 541;
 inline constexpr USHORT IDO_WINK = 542;
 inline constexpr USHORT IDO_HIDDENGROUP = 544;
+inline constexpr USHORT IDO_SMOOTHTRACKING = 545;
 
 extern const IDVALUE aAppearanceIds[];
 extern const IDVALUE aBlinkIds[];

@@ -16,6 +16,7 @@
 #include "frame/hide_show.h"
 #include "frame/keep_on_top.h"
 #include "platform/graphics.h"
+#include "platform/pointer_motion.h"
 #include "platform/window.h"
 
 // Command ids of the system-menu additions; 300 is the command-line help box.
@@ -59,6 +60,7 @@ static MRESULT EyesCreate(HWND hwnd) {
   }
 
   WinStartTimer(hab, hwnd, ID_TIMER, TIMER_PERIOD);
+  SetSmoothTracking(hwnd, fSmoothTracking);
   return 0;
 }
 
@@ -82,6 +84,22 @@ static MRESULT EyesPaint(HWND hwnd) {
   return 0;
 }
 
+// Redraws each eye whose pupil moved, copying what changed to the window. TRUE when it drew.
+static BOOL FollowPointer(HWND hwnd, HPS hps) {
+  BOOL fDrew = FALSE;
+  POINTL ptl;
+  WinQueryPointerPos(HWND_DESKTOP, &ptl);
+  for (LONG iEye = 0; iEye < 2; iEye++) {
+    if (DrawEye(hwnd, iEye, &ptl, FALSE)) {
+      RECTL rcl = arclUpdate[iEye];
+      POINTL ptlDst = {rcl.xLeft, rcl.yBottom};
+      WinDrawBitmap(hps, hbmMemory, &rcl, &ptlDst, 0, 0, DBM_IMAGEATTRS);
+      fDrew = TRUE;
+    }
+  }
+  return fDrew;
+}
+
 BOOL UpdateEyes(HWND hwnd, HPS hps) {
   BOOL fDrew = FALSE;
 
@@ -93,16 +111,7 @@ BOOL UpdateEyes(HWND hwnd, HPS hps) {
     fDrew = TRUE;
   }
 
-  POINTL ptl;
-  WinQueryPointerPos(HWND_DESKTOP, &ptl);
-  for (LONG iEye = 0; iEye < 2; iEye++) {
-    if (DrawEye(hwnd, iEye, &ptl, FALSE)) {
-      RECTL rcl = arclUpdate[iEye];
-      POINTL ptlDst = {rcl.xLeft, rcl.yBottom};
-      WinDrawBitmap(hps, hbmMemory, &rcl, &ptlDst, 0, 0, DBM_IMAGEATTRS);
-      fDrew = TRUE;
-    }
-  }
+  if (FollowPointer(hwnd, hps)) fDrew = TRUE;
   return fDrew;
 }
 
@@ -124,6 +133,22 @@ static MRESULT EyesTimer(HWND hwnd) {
   }
   WinReleasePS(hps);
   return 0;
+}
+
+// The pointer moved between ticks, with smooth following on. Only the pupils follow: an image
+// still to be composed (after a change, or with the eyes away for a capture) waits for the tick.
+static MRESULT EyesPointerMotion(HWND hwnd) {
+  if (hpsMemory == NULLHANDLE || !fImageValid) return 0;
+  HPS hps = WinGetPS(hwnd);
+  if (hps == NULLHANDLE) return 0;
+  FollowPointer(hwnd, hps);
+  WinReleasePS(hps);
+  return 0;
+}
+
+void SetSmoothTracking(HWND hwnd, BOOL fOn) {
+  fSmoothTracking = fOn;
+  WinWatchPointerMotion(hwnd, fOn);
 }
 
 // The dialogs run modally with the desktop as parent and the eyes window as owner; their loops
@@ -165,6 +190,7 @@ MRESULT EYESPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND: return EyesCommand(hwnd, SHORT1FROMMP(mp1));
     case WM_PAINT: return EyesPaint(hwnd);
     case WM_TIMER: return EyesTimer(hwnd);
+    case WM_POINTERMOTION: return EyesPointerMotion(hwnd);
     case WM_CLOSE:
       WinSendMsg(hwnd, WM_SAVEAPPLICATION, MPVOID, MPVOID);
       WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);

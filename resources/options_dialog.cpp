@@ -1,4 +1,5 @@
-// The Options dialog: the hidden frame's choices at the top, the blink interval on the left,
+// The Options dialog: the choices for the whole program at the top (hiding the frame at start-up,
+// following the pointer smoothly), then the hidden frame's choices, the blink interval on the left,
 // appearance and mouse button 2 on the right, OK and Cancel at the bottom.
 #include "resources/options_dialog.h"
 
@@ -18,7 +19,8 @@ constexpr ULONG kGroupBox = WS_VISIBLE | SS_GROUPBOX;
 constexpr DLGTITEM kItems[] = {
     {WC_BUTTON, IDO_OK, "OK", kPush | WS_GROUP | WS_TABSTOP, 6, 3, 38, 13, 0, 0},
     {WC_BUTTON, IDO_CANCEL, "Cancel", kPush | BS_DEFAULT, 48, 3, 38, 13, 0, 0},
-    {WC_BUTTON, IDO_HIDEATSTARTUP, "Hide frame during startup", kCheck | WS_GROUP | WS_TABSTOP, 6, 127, 140, 9, 0, 0},
+    {WC_BUTTON, IDO_HIDEATSTARTUP, "Hide frame during startup", kCheck | WS_GROUP | WS_TABSTOP, 6, 136, 140, 9, 0, 0},
+    {WC_BUTTON, IDO_SMOOTHTRACKING, "Follow the pointer smoothly", kCheck | WS_GROUP | WS_TABSTOP, 6, 127, 140, 9, 0, 0},
     {WC_BUTTON, IDO_TRANSPARENT, "Simulate transparent background", kCheck | WS_GROUP | WS_TABSTOP, 10, 110, 160, 9, 0, 0},
     {WC_BUTTON, IDO_RISEABOVE, "Rise above other windows", kCheck | WS_TABSTOP, 10, 101, 140, 9, 0, 0},
     {WC_STATIC, IDO_HIDDENGROUP, "While frame is hidden", kGroupBox | WS_GROUP, 6, 100, 164, 27, 0, 0},
@@ -47,6 +49,6 @@ constexpr DLGTITEM kItems[] = {
 // clang-format off
 const DLGTEMPLATE kOptionsDialog = {
     IDD_OPTIONS, "Glinter - Options", FS_BORDER | FS_NOBYTEALIGN, WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS,
-    FCF_TITLEBAR, 0, 0, 176, 139, kItems, static_cast<USHORT>(std::size(kItems)),
+    FCF_TITLEBAR, 0, 0, 176, 148, kItems, static_cast<USHORT>(std::size(kItems)),
 };
 // clang-format on

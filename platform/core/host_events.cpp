@@ -193,6 +193,7 @@ void HandleHostEvent(Layer& layer, const host::Event& e) {
       for (HWND frame : TopLevelFrames(layer)) Send(layer, frame, WM_MONITORSCHANGED, nullptr, nullptr);
       break;
     case host::EventKind::ScaleChanged: FollowDesktopScale(layer); break;
+    case host::EventKind::PointerMoved: layer.motion.moved(); break;
     case host::EventKind::Quit:
       if (e.displayLost) layer.desktopLost = true;
       for (HWND frame : TopLevelFrames(layer)) Post(layer, frame, WM_SAVEAPPLICATION, nullptr, nullptr);

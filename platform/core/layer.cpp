@@ -37,6 +37,11 @@ std::optional<std::int64_t> NextTimerDue() {
   return layer ? layer->timers.nextDue() : std::nullopt;
 }
 
+std::optional<std::int64_t> NextPointerMotionDue() {
+  Layer* layer = RunningLayer();
+  return layer ? layer->motion.nextDue() : std::nullopt;
+}
+
 std::vector<SWCNTRL> SwitchEntries() {
   Layer* layer = CurrentLayer();
   return layer ? layer->switches.entries() : std::vector<SWCNTRL>{};

@@ -30,6 +30,8 @@ bool LayerRunning();
 
 // When the earliest running timer is next due, on the host's monotonic clock.
 std::optional<std::int64_t> NextTimerDue();
+// When the next WM_POINTERMOTION may be handed out, when the pointer has moved since the last.
+std::optional<std::int64_t> NextPointerMotionDue();
 // The switch-list entries the program has added, oldest first.
 std::vector<SWCNTRL> SwitchEntries();
 

@@ -11,6 +11,7 @@
 #include "platform/core/foreign_windows.h"
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/motion_pacer.h"
 #include "platform/core/switch_list.h"
 #include "platform/core/timer_set.h"
 #include "platform/core/window_tree.h"
@@ -48,6 +49,7 @@ class Layer {
   WindowTree windows;
   MessageQueue queue;
   TimerSet timers;
+  MotionPacer motion;  // WM_POINTERMOTION's watcher and pace
   ForeignWindows foreign;
   SwitchList switches;
   InputState input;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/host_events.h"
+#include "platform/core/refresh_interval.h"
 #include "platform/core/update_regions.h"
 #include "platform/core/window_lifecycle.h"
+#include "platform/pointer_motion.h"
 
 namespace platform::core {
 
@@ -23,6 +25,11 @@ bool TakeReady(Layer& layer, QMSG& out, const MessageFilter& filter, bool remove
   HWND timerWindow = NULLHANDLE;
   if (auto id = layer.timers.takeDue(now, filter, remove, timerWindow)) {
     out = QMSG{timerWindow, WM_TIMER, MPFROMSHORT(*id), nullptr, static_cast<ULONG>(now), {}};
+    return true;
+  }
+  if (auto watcher = layer.motion.due(now, filter)) {
+    if (remove) layer.motion.told(now + RefreshIntervalMs(layer, *watcher));
+    out = QMSG{*watcher, WM_POINTERMOTION, nullptr, nullptr, static_cast<ULONG>(now), {}};
     return true;
   }
   return false;
@@ -49,7 +56,9 @@ bool NextMessage(Layer& layer, QMSG& out, const MessageFilter& filter, bool remo
     if (TakeReady(layer, out, filter, remove)) break;
     if (!wait) return false;
     std::int64_t timeout = -1;
-    if (auto due = layer.timers.nextDue()) timeout = std::max<std::int64_t>(*due - layer.host().monotonicMs(), 0);
+    std::optional<std::int64_t> due = layer.timers.nextDue();
+    if (auto motionDue = layer.motion.nextDue(); motionDue && (!due || *motionDue < *due)) due = motionDue;
+    if (due) timeout = std::max<std::int64_t>(*due - layer.host().monotonicMs(), 0);
     host::Event e;
     if (layer.host().nextEvent(e, timeout)) HandleHostEvent(layer, e);
   }

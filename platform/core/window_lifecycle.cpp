@@ -49,6 +49,10 @@ void Release(Layer& layer, HWND hwnd) {
   if (!w) return;
   for (HWND child : std::vector<HWND>(w->children)) Release(layer, child);
   layer.timers.removeWindow(hwnd);
+  if (layer.motion.watcher() == hwnd) {
+    layer.motion.watch(hwnd, false);
+    layer.host().watchPointerMotion(false);
+  }
   layer.queue.dropWindow(hwnd);
   layer.switches.removeWindow(hwnd);
   layer.input.forgetWindow(hwnd);

@@ -34,6 +34,8 @@ RunResult RunFor(HeadlessHost& host, HAB hab, std::int64_t ms) {
   if (!run()) return total;
   for (;;) {
     auto due = platform::core::NextTimerDue();
+    auto motionDue = platform::core::NextPointerMotionDue();
+    if (motionDue && (!due || *motionDue < *due)) due = motionDue;
     if (!due || *due > end) break;
     host.advance(std::max<std::int64_t>(*due - host.monotonicMs(), 0));
     if (!run()) return total;

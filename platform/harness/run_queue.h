@@ -23,8 +23,9 @@ struct RunResult {
 // a window that never stops asking to be painted or a message that keeps posting itself.
 RunResult RunUntilIdle(HAB hab, int maxMessages = 100000);
 
-// Moves host time forward by ms, stopping at each timer beat on the way to run what is due, so a
-// 250 ms timer ticks four times in RunFor(host, hab, 1000).
+// Moves host time forward by ms, stopping at each timer beat (and each time a pointer motion may
+// be told) on the way to run what is due, so a 250 ms timer ticks four times in
+// RunFor(host, hab, 1000).
 RunResult RunFor(HeadlessHost& host, HAB hab, std::int64_t ms);
 
 }  // namespace platform::harness

@@ -66,6 +66,7 @@ enum class EventKind {
                      // last place on the screen when the host knows it (else cx = cy = 0)
   MonitorsChanged,   // monitors came, went, moved or were resized: ask monitors() again
   ScaleChanged,      // the desktop asks for another resolution: ask desktopDpi() again
+  PointerMoved,      // the pointer moved, anywhere on the screen; only while watchPointerMotion is on
   Quit,              // the session ends (signal, lost display): save and end
 };
 
@@ -229,6 +230,12 @@ class Host {
   // the pointer could not be taken.
   virtual bool grabPointer(SurfaceId) { return false; }
   virtual void releasePointer() {}
+  // Reports PointerMoved for each motion of the pointer anywhere on the screen, or no longer,
+  // without taking the pointer from anyone.
+  virtual void watchPointerMotion(bool /*watch*/) {}
+  // How many times a second the monitor at that rectangle (one of monitors()) shows a new
+  // picture; 0 when the host does not know.
+  virtual double refreshRate(const Rect& /*monitor*/) { return 0; }
 
   // ---- Time
   virtual std::int64_t monotonicMs() = 0;

@@ -2,6 +2,7 @@
 // command-line switches shown in the boxes, and the ways the dialog can end.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "app/arguments.h"
 #include "app/globals.h"
@@ -11,6 +12,7 @@
 #include "eyes/image.h"
 #include "eyes/layout.h"
 #include "platform/graphics.h"
+#include "platform/profile.h"
 #include "platform/window.h"
 #include "tests/scenario/dialog_user.h"
 
@@ -126,6 +128,59 @@ TEST_F(OptionsDialogTest, OkSavesTheRecordAsEditedAndAnUnmatchedIntervalStays) {
   ASSERT_TRUE(stored);
   EXPECT_TRUE(SameOptions(*stored, expected));
   EXPECT_EQ(stored->bBlinkSeconds, 25);
+}
+
+// Smooth following is a byte of its own: live while the dialog is open, put back by Cancel, a save
+// while the dialog is open writes it as it was, and OK stores it without touching the record.
+TEST_F(OptionsDialogTest, SmoothFollowingIsLiveCancelPutsItBackAndOkStoresItsOwnByte) {
+  StoreOptions(UnusualOptions());
+  StartLookingDown();
+  auto storedSmooth = []() -> std::optional<BYTE> {
+    BYTE b = 0;
+    ULONG cb = 1;
+    PrfQueryProfileData(HINI_USERPROFILE, "Glinter", "Smooth tracking", &b, &cb);
+    return cb == 1 ? std::optional<BYTE>(b) : std::nullopt;
+  };
+
+  RunDialog(IDD_OPTIONS, {
+                             [&](HWND hwndDlg) {
+                               EXPECT_FALSE(Checked(hwndDlg, IDO_SMOOTHTRACKING));
+                               EXPECT_FALSE(screen().watchingPointerMotion());
+                               Click(hwndDlg, IDO_SMOOTHTRACKING);
+                             },
+                             [&](HWND hwndDlg) {
+                               EXPECT_EQ(fSmoothTracking, TRUE);
+                               EXPECT_TRUE(screen().watchingPointerMotion()) << "on at once";
+                               Click(hwndDlg, IDO_CANCEL);
+                             },
+                         });
+  EXPECT_EQ(fSmoothTracking, FALSE);
+  EXPECT_FALSE(screen().watchingPointerMotion());
+  EXPECT_EQ(storedSmooth(), std::nullopt) << "Cancel writes nothing";
+
+  RunDialog(IDD_OPTIONS, {
+                             [&](HWND hwndDlg) { Click(hwndDlg, IDO_SMOOTHTRACKING); },
+                             [&](HWND hwndDlg) {
+                               WinSendMsg(hwndClient, WM_SAVEAPPLICATION, MPVOID, MPVOID);
+                               EXPECT_EQ(storedSmooth(), std::optional<BYTE>(0x00))
+                                   << "a save while the dialog is open writes the setting from before it";
+                               Click(hwndDlg, IDO_OK);
+                             },
+                         });
+  EXPECT_EQ(fSmoothTracking, TRUE);
+  EXPECT_TRUE(screen().watchingPointerMotion());
+  EXPECT_EQ(storedSmooth(), std::optional<BYTE>(0x01));
+  std::optional<EYEOPTIONS> stored = Stored<EYEOPTIONS>("Options");
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(SameOptions(*stored, UnusualOptions()));
+
+  RunDialog(IDD_OPTIONS, {
+                             [&](HWND hwndDlg) {
+                               EXPECT_TRUE(Checked(hwndDlg, IDO_SMOOTHTRACKING));
+                               Click(hwndDlg, IDO_CANCEL);
+                             },
+                         });
+  EXPECT_TRUE(screen().watchingPointerMotion()) << "Cancel keeps what OK confirmed";
 }
 
 TEST_F(OptionsDialogTest, OkWhileTheFrameIsHiddenStoresHideAtStartupButTheRecordKeepsTheBox) {

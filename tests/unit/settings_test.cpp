@@ -1,6 +1,8 @@
 // The settings records: their stored bytes, defaults, the rules for loading them and the placement
 // record built for a save.
 #include <cstring>
+#include <optional>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -150,6 +152,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadSettingsWrongSize,
                                            WrongSizeCase{"Colors", 27}, WrongSizeCase{"Colors", 29},
                                            WrongSizeCase{"Colors", 4}, WrongSizeCase{"Window info", 23},
                                            WrongSizeCase{"Window info", 25}, WrongSizeCase{"Window info", 16}));
+
+// ---- Smooth following: a byte under a key of its own ------------------------------------------------
+
+struct SmoothTrackingCase {
+  const char* name;
+  std::optional<Bytes> stored;  // none: the key is missing, as in every older profile
+  BOOL fExpected;
+};
+
+void PrintTo(const SmoothTrackingCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadSmoothTracking : public LoadSettings, public ::testing::WithParamInterface<SmoothTrackingCase> {};
+
+TEST_P(LoadSmoothTracking, OnlyTheByteOneIsOnAndTheOptionsRecordIsUntouched) {
+  const Bytes options{1, 2, 1, 0, 25, 1, 0, 0, 7, 0, 0, 1, 0};
+  Store("Options", options);
+  if (GetParam().stored) Store("Smooth tracking", *GetParam().stored);
+  fSmoothTracking = 0x5A;
+  LoadSettingsRecords();
+  EXPECT_EQ(fSmoothTracking, GetParam().fExpected);
+  EXPECT_EQ(BytesOf(eyeoptions), options);
+}
+
+TEST_P(LoadSmoothTracking, WithoutAnOptionsRecordTheOptionsAreTheDefaults) {
+  if (GetParam().stored) Store("Smooth tracking", *GetParam().stored);
+  LoadSettingsRecords();
+  EXPECT_EQ(fSmoothTracking, GetParam().fExpected);
+  EXPECT_EQ(BytesOf(eyeoptions), DefaultOptions());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadSmoothTracking,
+                         ::testing::Values(SmoothTrackingCase{"Missing", std::nullopt, FALSE},
+                                           SmoothTrackingCase{"On", Bytes{0x01}, TRUE},
+                                           SmoothTrackingCase{"Off", Bytes{0x00}, FALSE},
+                                           SmoothTrackingCase{"Two", Bytes{0x02}, FALSE},
+                                           SmoothTrackingCase{"AllBits", Bytes{0xFF}, FALSE},
+                                           SmoothTrackingCase{"Empty", Bytes{}, FALSE},
+                                           SmoothTrackingCase{"OnAsAWord", Bytes{0x01, 0x00}, FALSE},
+                                           SmoothTrackingCase{"OnAsAFlagOfTheRecords", Bytes{0x01, 0x00, 0x00, 0x00},
+                                                              FALSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The placement record of a save ---------------------------------------------------------------------
 

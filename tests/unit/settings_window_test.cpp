@@ -75,6 +75,7 @@ class SaveSettings : public coretest::CoreTest {
     CoreTest::SetUp();
     SetDefaultColors();
     SetDefaultOptions();
+    fSmoothTracking = 0;
     fFrameHidden = 0;
   }
   void TearDown() override {
@@ -179,9 +180,9 @@ TEST_F(SaveSettings, WhatIsSavedLoadsBack) {
   EXPECT_EQ(+windowinfo.rclRestore.yTop, 170);
 }
 
-// A save stores the three records in one replacement of the profile (one temporary file, one
-// rename), and leaves the text that writing them one by one leaves.
-TEST_F(SaveSettings, OneSaveIsOneReplacementWithTheTextOfThreeWrites) {
+// A save stores the three records and the smooth-following byte in one replacement of the profile
+// (one temporary file, one rename), and leaves the text that writing them one by one leaves.
+TEST_F(SaveSettings, OneSaveIsOneReplacementWithTheTextOfWritesOneByOne) {
   const std::string before = "# mine\n[Glinter]\nOptions=00\nunknown line\n\n[Other]\nx=01";
   std::filesystem::create_directories(profile_.File().parent_path());
   std::ofstream(profile_.File(), std::ios::binary) << before;
@@ -198,6 +199,7 @@ TEST_F(SaveSettings, OneSaveIsOneReplacementWithTheTextOfThreeWrites) {
   const WINDOWINFO windowinfoSaved = Stored<WINDOWINFO>("Window info");
   const EYECOLORS eyecolorsSaved = Stored<EYECOLORS>("Colors");
   const EYEOPTIONS eyeoptionsSaved = Stored<EYEOPTIONS>("Options");
+  const BYTE bSmoothTracking = Stored<BYTE>("Smooth tracking");
   EXPECT_EQ(+windowinfoSaved.rclRestore.xLeft, 100);
   EXPECT_EQ(+eyecolorsSaved.clrIris, 4);
   EXPECT_EQ(+eyeoptionsSaved.bBlinkSeconds, 10);
@@ -207,8 +209,48 @@ TEST_F(SaveSettings, OneSaveIsOneReplacementWithTheTextOfThreeWrites) {
   ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Window info", &windowinfoSaved, sizeof(WINDOWINFO)));
   ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Colors", &eyecolorsSaved, sizeof(EYECOLORS)));
   ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Options", &eyeoptionsSaved, sizeof(EYEOPTIONS)));
-  EXPECT_EQ(watch.Take(), (ProfileReplacements::Counts{3, 3})) << "one by one";
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Glinter", "Smooth tracking", &bSmoothTracking, sizeof(BYTE)));
+  EXPECT_EQ(watch.Take(), (ProfileReplacements::Counts{4, 4})) << "one by one";
   EXPECT_EQ(FileText(profile_.File()), saved);
+}
+
+TEST_F(SaveSettings, SmoothTrackingIsAByteOfItsOwnAndAnOlderProfileKeepsItsLines) {
+  // A profile an older program wrote, with a line and a section no version of this one knows.
+  std::filesystem::create_directories(profile_.File().parent_path());
+  {
+    std::ofstream file(profile_.File());
+    file << "[Glinter]\n"
+            "Options=01 02 00 00 3C 00 00 00 00 00 00 00 00\n"
+            "Gaze=2A\n"
+            "[Other]\n"
+            "Key=01\n";
+  }
+  LoadProfile();
+  EXPECT_EQ(fSmoothTracking, FALSE) << "an older profile has no such key";
+  Frame(100, 50, 140, 100);
+
+  fSmoothTracking = TRUE;
+  SaveProfile();
+  const std::string text = FileText(profile_.File());
+  EXPECT_NE(text.find("Smooth tracking=01\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Options=01 02 00 00 3C 00 00 00 00 00 00 00 00\n"), std::string::npos)
+      << "the options record keeps its 13 bytes\n"
+      << text;
+  EXPECT_NE(text.find("Gaze=2A\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Other]\nKey=01\n"), std::string::npos) << text;
+
+  fSmoothTracking = FALSE;
+  LoadProfile();
+  EXPECT_EQ(fSmoothTracking, TRUE);
+  EXPECT_EQ(+eyeoptions.bBlinkSeconds, 60);
+
+  fSmoothTracking = FALSE;
+  SaveProfile();
+  ULONG cb = 1;
+  BYTE b = 0x5A;
+  EXPECT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Glinter", "Smooth tracking", &b, &cb));
+  EXPECT_EQ(cb, 1u);
+  EXPECT_EQ(b, 0x00);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -24,6 +25,7 @@
 
 #include "platform/display.h"
 #include "platform/host/x11/key_translation.h"
+#include "platform/host/x11/refresh_rates.h"
 #include "platform/host/x11/x11_host.h"
 #include "platform/window.h"
 
@@ -790,6 +792,73 @@ TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
   EXPECT_EQ(host_->buttons(), 0u);
 }
 
+// Motion anywhere on the screen, as a device makes it (XTest), is told while it is watched, without
+// the pointer being taken from anyone; a warp moves no device and is not motion of the user.
+TEST_F(X11HostTest, PointerMotionIsToldOnlyWhileWatched) {
+  openHost();
+  auto move = [&](int x, int y) {
+    XTestFakeMotionEvent(other_, -1, x, y, CurrentTime);
+    XSync(other_, False);
+  };
+  auto told = [&] {
+    const std::vector<Event> events = settle();
+    return std::count_if(events.begin(), events.end(), [](const Event& e) { return e.kind == EventKind::PointerMoved; });
+  };
+  move(10, 10);
+  EXPECT_EQ(told(), 0) << "not watched";
+
+  host_->watchPointerMotion(true);
+  move(200, 100);
+  EXPECT_TRUE(waitFor(EventKind::PointerMoved));
+  EXPECT_EQ(host_->pointer().x, 200);
+  // Nothing holds the pointer: another client can still take it.
+  EXPECT_EQ(XGrabPointer(other_, DefaultRootWindow(other_), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime),
+            GrabSuccess);
+  XUngrabPointer(other_, CurrentTime);
+  move(300, 300);
+  move(310, 300);
+  EXPECT_GE(told(), 1);
+
+  host_->watchPointerMotion(false);
+  move(20, 20);
+  EXPECT_EQ(told(), 0) << "no longer watched";
+}
+
+// Xvfb shows its screen in one mode; a monitor's rate is that mode's, or 0 where the mode tells of
+// no timing.
+TEST_F(X11HostTest, RefreshRateIsTheModesOrUnknown) {
+  openHost();
+  const double hz = host_->refreshRate(host_->monitors()[0]);
+  EXPECT_TRUE(hz == 0 || (hz >= 1 && hz <= 1000)) << hz;
+  EXPECT_EQ(host_->refreshRate({5000, 5000, 10, 10}), 0) << "no monitor there";
+}
+
+TEST(X11RefreshRates, AModesRateComesFromItsTimings) {
+  struct Case {
+    const char* name;
+    unsigned long dotClock;
+    unsigned hTotal, vTotal;
+    unsigned long flags;
+    double hz;
+  } cases[] = {
+      {"1080p at 60", 148500000, 2200, 1125, 0, 60.0},
+      {"1440p at 144", 592000000, 2720, 1510, 0, 144.0},  // a reduced-blanking mode, 144.1 Hz
+      {"interlaced 1080i", 74250000, 2200, 1125, RR_Interlace, 60.0},
+      {"double-scan 320x240", 12587500, 400, 262, RR_DoubleScan, 60.0},
+      {"no timings (Xvfb)", 0, 0, 0, 0, 0.0},
+      {"a clock without totals", 25000000, 0, 525, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    XRRModeInfo mode{};
+    mode.dotClock = c.dotClock;
+    mode.hTotal = c.hTotal;
+    mode.vTotal = c.vTotal;
+    mode.modeFlags = c.flags;
+    EXPECT_NEAR(ModeRate(mode), c.hz, 0.2) << c.name;
+  }
+}
+
 TEST_F(X11HostTest, WindowManagerCloseRequestAndWindowProperties) {
   openHost();
   const SurfaceId s = shownSurface({100, 100, 30, 30});
@@ -1089,6 +1158,21 @@ TEST_P(X11SignalTest, SignalBecomesQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, X11SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+// The loop reads the pipe only after a signal came; two that came together are both told.
+TEST_F(X11HostTest, TwoSignalsAreBothTold) {
+  openHost();
+  std::raise(SIGHUP);
+  std::raise(SIGTERM);
+  Event first;
+  Event second;
+  ASSERT_TRUE(host_->nextEvent(first, 1000));
+  ASSERT_TRUE(host_->nextEvent(second, 1000));
+  EXPECT_EQ(first.reason, "SIGHUP");
+  EXPECT_EQ(second.reason, "SIGTERM");
+  Event none;
+  EXPECT_FALSE(host_->nextEvent(none, 100) && none.kind == EventKind::Quit) << "no third";
+}
 
 // The loss is met first by the event loop or in the middle of any other call.
 class X11LostDisplayTest : public X11HostTest, public testing::WithParamInterface<const char*> {};

@@ -212,8 +212,15 @@ void HeadlessHost::setDesktopDpi(double dpi) {
 }
 
 void HeadlessHost::movePointer(POINTL to) {
+  const bool moved = to.x != pointer_.x || to.y != pointer_.y;
   pointer_ = to;
   mouseEvent(EventKind::Motion, 0);
+  if (moved && watchingMotion_) {
+    Event e;
+    e.kind = EventKind::PointerMoved;
+    e.point = to;
+    queue(std::move(e));
+  }
 }
 
 void HeadlessHost::press(unsigned button) {
@@ -299,6 +306,15 @@ void HeadlessHost::expose(SurfaceId surface, const Rect& surfaceRect) {
 }
 
 std::vector<Rect> HeadlessHost::monitors() { return monitors_.empty() ? Host::monitors() : monitors_; }
+
+double HeadlessHost::refreshRate(const Rect& monitor) {
+  const std::vector<Rect> all = monitors();
+  for (std::size_t i = 0; i < all.size() && i < refreshRates_.size(); ++i) {
+    const Rect& m = all[i];
+    if (m.x == monitor.x && m.y == monitor.y && m.cx == monitor.cx && m.cy == monitor.cy) return refreshRates_[i];
+  }
+  return 0;
+}
 
 void HeadlessHost::setMonitors(std::vector<Rect> monitors) {
   monitors_ = std::move(monitors);

@@ -58,6 +58,8 @@ class HeadlessHost : public Host {
   void setPopup(SurfaceId surface, bool popup) override;
   bool grabPointer(SurfaceId surface) override;
   void releasePointer() override { pointerGrab_ = 0; }
+  void watchPointerMotion(bool watch) override { watchingMotion_ = watch; }
+  double refreshRate(const Rect& monitor) override;
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override;
   POINTL pointer() override { return pointer_; }
   unsigned buttons() override { return buttons_; }
@@ -73,7 +75,7 @@ class HeadlessHost : public Host {
   void setWallClockBase(ULONG secondsSinceEpoch) { wallBase_ = secondsSinceEpoch; }
 
   // ---- The user: pointer, buttons, keys
-  void movePointer(POINTL to);  // and report the motion
+  void movePointer(POINTL to);  // and report the motion (also as PointerMoved while it is watched)
   void press(unsigned button);  // 1, 2 or 3, at the pointer
   void release(unsigned button);
   void setButtons(unsigned buttons) { buttons_ = buttons; }  // state only, no event
@@ -82,6 +84,9 @@ class HeadlessHost : public Host {
   // ---- The monitors: one the size of the screen unless set. Setting them (the primary first)
   // reports the change, as plugging or unplugging one does.
   void setMonitors(std::vector<Rect> monitors);
+  // How often each monitor (in the order of monitors()) shows a new picture, in hertz; a monitor
+  // without a rate here, or with 0, is one whose rate is not known.
+  void setRefreshRates(std::vector<double> hz) { refreshRates_ = std::move(hz); }
 
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
@@ -126,6 +131,7 @@ class HeadlessHost : public Host {
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }
   SurfaceId pointerGrab() const { return pointerGrab_; }  // 0 for none
+  bool watchingPointerMotion() const { return watchingMotion_; }
   SurfaceId surfaceAt(POINTL screenPoint) const;
   void setDesktopColor(std::uint32_t argb) { desktop_ = argb; }
   // The resolution the desktop asks text to be drawn at (96 unless set): taken when the layer
@@ -162,6 +168,7 @@ class HeadlessHost : public Host {
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen
   double dpi_ = 96.0;
+  std::vector<double> refreshRates_;
   std::vector<Window> windows_;  // bottom to top
   std::deque<Event> events_;
   std::set<ForeignId> watched_;
@@ -169,6 +176,7 @@ class HeadlessHost : public Host {
   ForeignId nextForeign_ = 1;
   SurfaceId active_ = 0;
   SurfaceId pointerGrab_ = 0;
+  bool watchingMotion_ = false;
   POINTL pointer_{0, 0};
   unsigned buttons_ = 0;
   std::int64_t now_ = 0;

@@ -12,11 +12,15 @@ constexpr int kSignals[3] = {SIGTERM, SIGHUP, SIGINT};
 
 // A signal handler can reach nothing but static storage.
 volatile int writeEnd = -1;
+// Set once a signal's byte is in the pipe: the loop asks many times a second, and reads the pipe
+// only when there may be something in it.
+volatile std::sig_atomic_t written = 0;
 
 void OnSignal(int signal) {
   const int saved = errno;
   const unsigned char byte = static_cast<unsigned char>(signal);
   if (writeEnd >= 0) (void)!write(writeEnd, &byte, 1);  // a full pipe already holds a reason to quit
+  written = 1;
   errno = saved;
 }
 
@@ -45,7 +49,10 @@ SignalPipe::~SignalPipe() {
 
 std::optional<std::string> SignalPipe::take() {
   unsigned char byte = 0;
-  if (read_ < 0 || read(read_, &byte, 1) != 1) return std::nullopt;
+  if (read_ < 0 || !written) return std::nullopt;
+  written = 0;
+  if (read(read_, &byte, 1) != 1) return std::nullopt;
+  written = 1;  // another signal's byte may follow: the next take reads on until the pipe is empty
   switch (byte) {
     case SIGTERM: return "SIGTERM";
     case SIGHUP: return "SIGHUP";

@@ -18,6 +18,8 @@
 #include "platform/host/x11/event_translator.h"
 #include "platform/host/x11/monitor_list.h"
 #include "platform/host/x11/properties.h"
+#include "platform/host/x11/raw_motion_watch.h"
+#include "platform/host/x11/refresh_rates.h"
 #include "platform/host/x11/screen_reader.h"
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
@@ -38,6 +40,8 @@ class X11Host final : public Host {
         watch_(display_),
         translator_(*connection_, atoms_, wm_, surfaces_, watch_),
         monitors_(display_, connection_->root()),
+        refreshRates_(display_, connection_->root()),
+        rawMotion_(*connection_),
         options_(options),
         dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
@@ -60,6 +64,10 @@ class X11Host final : public Host {
     std::vector<Rect> rects = monitors_.rects(connection_->screenSize().cy);
     return rects.empty() ? Host::monitors() : rects;
   }
+  double refreshRate(const Rect& monitor) override {
+    return lost() ? 0 : refreshRates_.of(ToX(monitor, connection_->screenSize().cy));
+  }
+  void watchPointerMotion(bool watch) override { rawMotion_.watch(watch); }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -341,7 +349,21 @@ class X11Host final : public Host {
       if (xevent.type == PropertyNotify && xevent.xproperty.window == connection_->root() &&
           xevent.xproperty.atom == XA_RESOURCE_MANAGER)
         followDpi();
+      refreshRates_.follow(xevent);
+      if (rawMotion_.claims(xevent)) {
+        notePointerMoved();
+        continue;
+      }
       translator_.translate(xevent, ready_);
+    }
+  }
+
+  // One notice for a burst of motion: the program asks where the pointer is now.
+  void notePointerMoved() {
+    if (std::none_of(ready_.begin(), ready_.end(), [](const Event& e) { return e.kind == EventKind::PointerMoved; })) {
+      Event moved;
+      moved.kind = EventKind::PointerMoved;
+      ready_.push_back(moved);
     }
   }
 
@@ -610,6 +632,8 @@ class X11Host final : public Host {
   DestroyWatch watch_;
   EventTranslator translator_;
   MonitorList monitors_;
+  RefreshRates refreshRates_;
+  RawMotionWatch rawMotion_;
   SignalPipe signals_;
   X11HostOptions options_;
   double dpi_;  // the desktop's Xft.dpi as last read

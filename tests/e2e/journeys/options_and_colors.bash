@@ -187,5 +187,49 @@ colors_iris_red_then_escape() {
   [ "$(cat "$(profile_file)")" = "$profile_before" ] || { note "Escape changed the profile"; return 1; }
 }
 
+# "Follow the pointer smoothly", under "Hide frame during startup", checked with the keyboard alone
+# and confirmed with OK: stored, and after a restart still checked and in force.
+options_smooth_following_by_keyboard() {
+  start_glinter || return 1
+  wait_until frame_is 460 30 140 100 || { note "frame at ($FX, $FY) ${FW}x$FH, not in its first place"; return 1; }
+  # shellcheck disable=SC2086
+  look_at $POINTER_BELOW || return 1
+  open_dialog p "Glinter - Options" || return 1
+  # The focus starts on Cancel; Tab goes to "Hide frame during startup", then to the new box.
+  xdotool key Tab Tab space
+  wait_until smooth_box_checked || { note "the box did not check: $CHECK_SEEN"; return 1; }
+  # Back to OK, and press it.
+  xdotool key shift+Tab shift+Tab space
+  wait_until dialog_gone "Glinter - Options" || { note "OK did not close the dialog"; return 1; }
+  wait_until eval '[ "$(profile_value "Smooth tracking")" = 01 ]' \
+    || { note "stored \"$(profile_value "Smooth tracking")\" for Smooth tracking"; return 1; }
+  profile_intact || return 1
+
+  wmctrl -i -c "$GLINTER_WIN"
+  wait_glinter_end || { note "the program did not end after the close"; return 1; }
+  start_glinter || return 1
+  # shellcheck disable=SC2086
+  look_at $POINTER_BELOW || return 1
+  open_dialog p "Glinter - Options" || return 1
+  wait_until smooth_box_checked || { note "after the restart the box is not checked: $CHECK_SEEN"; return 1; }
+  xdotool key Escape
+  wait_until dialog_gone "Glinter - Options" || { note "Escape did not close the dialog"; return 1; }
+  eyes_answer_jumps 10 9 || return 1
+}
+
+# The check mark of "Follow the pointer smoothly" covers white pels that the unchecked box of
+# "Hide frame during startup" above it shows. The two rows lie under the dialog's title bar, each
+# about 19 pels high; the left 40 pels of each hold the box and the start of a black text.
+CHECK_SEEN=
+smooth_box_checked() {
+  local top=$((DY + 2 + TITLE + 4)) hide smooth
+  shoot || return 1
+  hide=$(count_colour $((DX + 14)) "$top" 40 19 FFFFFF)
+  smooth=$(count_colour $((DX + 14)) $((top + 19)) 40 19 FFFFFF)
+  CHECK_SEEN="white pels: hide frame box $hide, smooth following box $smooth"
+  [ "$smooth" -gt 20 ] && [ "$smooth" -lt "$hide" ]
+}
+
 journey options_cancel_then_ok
 journey colors_iris_red_then_escape
+journey options_smooth_following_by_keyboard
