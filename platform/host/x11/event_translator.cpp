@@ -343,6 +343,8 @@ void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
   if (s.mapped && !s.wantsIconic() && !hiddenWhileMapped(s)) return;
   s.iconic = true;
   s.becameIconic();
+  // It does iconify, however long it took.
+  wm_.noteIconified();
   if (!s.wantVisible()) {
     // A hidden window is iconified only to keep its task-bar entry; that is no news.
     s.iconicWhileHidden = true;
@@ -393,8 +395,6 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       } else if (s) {
         foreignActive_ = None;
       }
-    } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
-      wm_.refresh();
     }
     return;
   }

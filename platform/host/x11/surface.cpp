@@ -264,6 +264,7 @@ void Surface::setVisible(bool visible) {
     XFlush(display_);
     return;
   }
+  keepsEntryWhileHidden_ = !visible && listed_ && hasEntry_;
   if (visible) {
     const bool wasIconic = hiddenInTaskbar_;
     if (outOfSight_) {
@@ -315,11 +316,65 @@ void Surface::map() {
 }
 
 void Surface::askWindowManagerAgain() {
-  // A window manager still starting up may drop what it was asked before it was ready.
+  // A window manager still starting up may drop what it was asked before it was ready. One that is
+  // only slow answers both maps in turn, and a second map of a window it took in iconic asks it to
+  // show the window: a window to be iconic is withdrawn first, and taken in anew.
   askRect();
   mapRequestedAt_ = MonotonicMs();
+  if (wantsIconic()) XWithdrawWindow(display_, window_.get(), connection_.screen());
   XMapWindow(display_, window_.get());
   XFlush(display_);
+}
+
+bool Surface::handOver() {
+  handedOverAt_ = NextRequest(display_);
+  XWindowAttributes attributes{};
+  mapped = XGetWindowAttributes(display_, window_.get(), &attributes) && attributes.map_state != IsUnmapped;
+  frame = TopLevelOf(display_, connection_.root(), window_.get());
+  if (popup_) return false;
+  iconic = false;
+  iconicWhileHidden = false;
+  shownByWindowManager = false;
+  awaitingState_ = false;
+  iconifyDeadline_ = 0;
+  iconifyHeldUntil_ = 0;
+  rectAskedWhileIconic_ = false;
+  bool restored = false;
+  if (wantMinimized_ && !wm_.iconifies()) {
+    wantMinimized_ = false;
+    restored = minimized;
+    minimized = false;
+  }
+  hiddenInTaskbar_ = !wantVisible_ && keepsEntryWhileHidden_ && wm_.iconifies();
+  if (outOfSight_ != hiddenInTaskbar_ && canShape()) {
+    outOfSight_ = hiddenInTaskbar_;
+    setShape(outOfSight_);
+  }
+  // The last window manager's word on the window went with it.
+  XDeleteProperty(display_, window_.get(), atoms_.wmState);
+  // A window to be iconic is taken in anew, iconic from its hints (a new window manager that took
+  // it in as the last one left it lets go of it first); one to be off the screen is withdrawn.
+  const bool seen = wantVisible_ || hiddenInTaskbar_ || shapedAway_;
+  if (!seen || (wm_.present() && wantsIconic())) {
+    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    mapped = false;
+    mapRequested_ = false;
+  }
+  writeWmHints();
+  writeInitialState();
+  writeNormalHints();
+  if (wantVisible_ || hiddenInTaskbar_) {
+    if (!mapped) {
+      mapRequested_ = false;
+      map();
+      // A window manager on its way in may let the map through before it manages windows, and
+      // then take the window in as it finds it, shown (Mutter): it is then asked to iconify it.
+      mapRequestedIconic_ = false;
+    }
+    askRect();
+  }
+  XFlush(display_);
+  return restored;
 }
 
 void Surface::noteMapped() {

@@ -144,6 +144,17 @@ class Surface {
     return due;
   }
 
+  // ---- A change of window manager (see WindowManager::follow). What the last one was asked or
+  // held is void, and the window is handed to the new one (or to none) in the state the program
+  // holds: shown, iconic (minimized, or hidden with its task-bar entry) or withdrawn, with its
+  // state written anew and nothing of the last one's left on it. Where nothing iconifies, a
+  // minimized window is shown and a hidden one withdrawn, as they are without a window manager:
+  // true when the window is no longer minimized as the program was last told.
+  bool handOver();
+  // What the server reported of the window before it was handed over (serials below this) is
+  // stale: the hand-over read the window as it was then.
+  unsigned long handedOverAt() const { return handedOverAt_; }
+
   // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
   bool awaitingWindowManager() const { return mapRequested_ && !mapped && !iconic; }
   std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
@@ -212,6 +223,10 @@ class Surface {
   bool takesFocus_ = true;
   bool hasEntry_ = false;         // given a task-bar entry of its own (a switch-list entry)
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
+  // Hidden by the program while it has a task-bar entry: iconified where a window manager can,
+  // else withdrawn until one that can comes.
+  bool keepsEntryWhileHidden_ = false;
+  unsigned long handedOverAt_ = 0;
   bool popup_ = false;
   bool shapedAway_ = false;
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
