@@ -177,6 +177,15 @@ class ScriptedWindowManager {
     }
     return false;
   }
+  // Iconifies the window as a window manager does, or shows it (again).
+  void iconify(Window w) {
+    unmap(w);
+    writeState(w, IconicState);
+  }
+  void show(Window w) {
+    map(w);
+    writeState(w, NormalState);
+  }
   void writeState(Window w, long state) {
     const Atom wmState = XInternAtom(display_, "WM_STATE", False);
     const long value[] = {state, static_cast<long>(None)};
@@ -1402,20 +1411,23 @@ class X11WindowManagerTimingTest : public X11HostTest {
     const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
     return std::find(clients.begin(), clients.end(), w) != clients.end();
   }
+  // A window with a task-bar entry, not shown yet.
+  SurfaceId listedSurface(const char* title) {
+    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+    host_->setTitle(s, title);
+    host_->setTaskbarEntry(s, true, title);
+    return s;
+  }
   // A window with a task-bar entry, shown minimized as a start does.
   SurfaceId showMinimized() {
-    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-    host_->setTitle(s, "Glinter");
-    host_->setTaskbarEntry(s, true, "Glinter");
+    const SurfaceId s = listedSurface("Glinter");
     host_->setMinimized(s, true);
     host_->setVisible(s, true);
     return s;
   }
   // A window with a task-bar entry shown and hidden again at once, as a start with it hidden does.
   SurfaceId hiddenWithEntry(const char* title) {
-    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-    host_->setTitle(s, title);
-    host_->setTaskbarEntry(s, true, title);
+    const SurfaceId s = listedSurface(title);
     host_->setVisible(s, true);
     host_->setVisible(s, false);
     return s;
@@ -1657,35 +1669,27 @@ TEST_F(X11WindowManagerTimingTest, ALateIconifyIsTakenAsItComesAndMinimizingStay
   ScriptedWindowManager wm(server_->name());
   ASSERT_TRUE(wm.running());
   openHost();
-  const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-  host_->setTitle(s, "Glinter");
-  host_->setTaskbarEntry(s, true, "Glinter");
+  const SurfaceId s = listedSurface("Glinter");
   host_->setVisible(s, true);
   const Window w = wm.takeMapRequest();
   ASSERT_NE(w, None) << "the window was never mapped";
-  wm.map(w);
-  wm.writeState(w, NormalState);
+  wm.show(w);
   settle();
   host_->setMinimized(s, true);
   serverCaughtUp();
   ASSERT_TRUE(wm.takeIconifyRequest(w));
   EXPECT_TRUE(waitFor(EventKind::Restored)) << "no answer reported";
-  wm.unmap(w);
-  wm.writeState(w, IconicState);
+  wm.iconify(w);
   EXPECT_TRUE(waitFor(EventKind::Minimized)) << "the late iconify was not taken";
-  // The user's pick in the task bar.
-  wm.map(w);
-  wm.writeState(w, NormalState);
+  wm.show(w);  // the user's pick in the task bar
   EXPECT_TRUE(waitFor(EventKind::Restored));
 
   host_->setMinimized(s, true);
   serverCaughtUp();
   EXPECT_TRUE(wm.takeIconifyRequest(w)) << "minimizing was switched off";
-  wm.unmap(w);
-  wm.writeState(w, IconicState);
+  wm.iconify(w);
   for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Restored);
-  wm.map(w);
-  wm.writeState(w, NormalState);
+  wm.show(w);
   EXPECT_TRUE(waitFor(EventKind::Restored));
   host_->setVisible(s, false);
   serverCaughtUp();

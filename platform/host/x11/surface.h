@@ -21,7 +21,7 @@ namespace platform::host::x11 {
 
 class Surface {
  public:
-  Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
+  Surface(const Connection& connection, const Atoms& atoms, WindowManager& wm, SurfaceId id,
           const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs);
 
   SurfaceId id() const { return id_; }
@@ -83,47 +83,45 @@ class Surface {
   // the server would not give the pointer (another client holds it, or the window is not mapped).
   bool grabInput();
 
-  // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
-  bool mapped = false;
-  // The window manager has mapped the window, or shown it again while it kept it mapped.
-  void noteMapped();
   // A compositing window manager may drop what is drawn while it shows a window coming: the
   // pixels are shown again a few times after (when the next is due: 0 for none).
   std::int64_t showAgainAt() const;
   // True when the server reads the pels later (see present).
   bool showAgainIfDue(std::int64_t now);
-  // Iconic as last reported to the layer.
-  bool minimized = false;
+
+  // ---- What the server says of the window. The event translator reports it; the surface decides
+  // what it means for the window's life with the window manager, and says what the program is to
+  // hear of it: minimized or restored by the window manager, or picked by the user in the task bar
+  // while hidden.
+  enum class News { Nothing, Minimized, Restored, Picked };
+  News mappedByServer();
+  News unmappedByServer();
+  // WM_STATE was written, or _NET_WM_STATE of a mapped window (a window manager that keeps the
+  // window mapped while iconic writes both when it iconifies it or shows it again, in either
+  // order).
+  News stateWritten();
+  // Given another parent: a window manager's frame, or the root.
+  void reparented();
+
+  bool mapped() const { return mapped_; }
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
-  bool iconic = false;
-  // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
-  // window manager has done so, a map by it means the user picked the entry.
-  bool iconicWhileHidden = false;
+  bool iconic() const { return iconic_; }
+  // The child of the root that holds the window: a window manager's frame, or the window.
+  Window frame() const { return frame_; }
   // The window manager showed the window from the task bar while the program keeps it hidden:
   // hidden again unless the program shows it before it next waits.
-  bool shownByWindowManager = false;
+  bool shownByWindowManager() const { return shownByWindowManager_; }
+  // The window manager's activation of the window may be the user's pick: a window the program
+  // hides gets the focus from the user's pick in the task bar once the window manager has hidden
+  // it there; before that, it is only the window manager activating a window it has just taken in.
+  bool mayBePickedByUser() const { return wantVisible_ || iconicWhileHidden_ || shownByWindowManager_; }
 
   // ---- Iconic on request. A window that is to be iconic (minimized, or hidden with its task-bar
   // entry) is mapped iconic when the window manager takes it in, or iconified once it is mapped.
   bool wantsIconic() const { return wantMinimized_ || hiddenInTaskbar_; }
   bool wantsMinimized() const { return wantMinimized_; }
   bool hiddenInTaskbar() const { return hiddenInTaskbar_; }
-  // The window manager mapped the window while it was to be iconic: asks again, unless it was
-  // asked to take it in iconic already, which a window manager without an iconic state ignores.
-  void mappedThoughIconic();
-  // The window manager mapped the window while it was to be iconic and has yet to write its state:
-  // one taking it in iconic may map it on the way and say so only after (Fluxbox). Given the time
-  // of an iconify to say it.
-  void mappedBeforeItsState();
-  bool awaitingState() const { return awaitingState_; }
-  // The window manager has made the window iconic.
-  void becameIconic() {
-    iconifyDeadline_ = 0;
-    awaitingState_ = false;
-  }
-  // The window manager has shown the iconic window again (the user picked it).
-  void restoredByWindowManager();
   // An iconify held back while the window manager still shows the window coming (see iconify):
   // when it is due (0: none), and sending it once it is.
   std::int64_t iconifyHeldUntil() const { return iconifyHeldUntil_; }
@@ -156,7 +154,7 @@ class Surface {
   unsigned long handedOverAt() const { return handedOverAt_; }
 
   // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
-  bool awaitingWindowManager() const { return mapRequested_ && !mapped && !iconic; }
+  bool awaitingWindowManager() const { return mapRequested_ && !mapped_ && !iconic_; }
   std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
   // Asks for the window's place and map once more.
   void askWindowManagerAgain();
@@ -169,12 +167,6 @@ class Surface {
     awaitingAnswer_ = false;
     return answer;
   }
-  // Shown again by the window manager after it held the window iconic: asks again for a place
-  // or size asked meanwhile.
-  void askRectAskedWhileIconic();
-
-  // The child of the root that holds the window: a window manager's frame, or the window.
-  Window frame = None;
 
   // Hidden by being shaped to nothing while it stays mapped (see setVisible): the user sees
   // nothing of it, though the server still counts it as mapped.
@@ -190,6 +182,28 @@ class Surface {
   bool presented() const { return presented_; }
 
  private:
+  // The window manager has mapped the window, or shown it again while it kept it mapped.
+  void noteMapped();
+  // The window manager shows the window (again).
+  News shownAgain();
+  // The window manager mapped the window while it was to be iconic: asks again, unless it was
+  // asked to take it in iconic already, which a window manager without an iconic state ignores.
+  void mappedThoughIconic();
+  // The window manager mapped the window while it was to be iconic and has yet to write its state:
+  // one taking it in iconic may map it on the way and say so only after (Fluxbox). Given the time
+  // of an iconify to say it.
+  void mappedBeforeItsState();
+  // The window manager has shown the iconic window again (the user picked it).
+  void restoredByWindowManager();
+  // The program is told of a minimize or restore once.
+  News tell(bool minimized);
+  // The state the window manager wrote in WM_STATE; WithdrawnState while it has written none.
+  long wmState() const;
+  // A compositing window manager holds the mapped window off the screen.
+  bool hiddenWhileMapped() const;
+  // Shown again by the window manager after it held the window iconic: asks again for a place
+  // or size asked meanwhile.
+  void askRectAskedWhileIconic();
   // Asks for the window's place and size (rect_).
   void askRect();
   void writeInitialState();
@@ -199,7 +213,7 @@ class Surface {
   void iconify();
   // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
   void changeState(bool add, Atom first, Atom second);
-  bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
+  bool managed() const { return wm_.present() && (mapped_ || hiddenInTaskbar_); }
   void writeNormalHints();
   bool canShape() const;
   void setShape(bool empty);
@@ -208,7 +222,7 @@ class Surface {
 
   const Connection& connection_;
   const Atoms& atoms_;
-  const WindowManager& wm_;
+  WindowManager& wm_;
   Display* display_;
   SurfaceId id_;
   Rect rect_;
@@ -218,6 +232,14 @@ class Surface {
   std::unique_ptr<PixelImage> image_;
   XSizeHints normalHints_{};
   bool wantVisible_ = false;
+  Window frame_ = None;
+  bool mapped_ = false;
+  bool minimized_ = false;  // iconic as last told to the program
+  bool iconic_ = false;
+  // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
+  // window manager has done so, a map by it means the user picked the entry.
+  bool iconicWhileHidden_ = false;
+  bool shownByWindowManager_ = false;
   bool listed_ = true;
   bool keepAbove_ = false;
   bool takesFocus_ = true;

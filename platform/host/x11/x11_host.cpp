@@ -612,7 +612,7 @@ class X11Host final : public Host {
     if (lost()) return;
     for (const auto& [window, id] : surfaces_.windows()) {
       Surface* s = surfaces_.find(id);
-      if (s && s->shownByWindowManager && !s->wantVisible()) {
+      if (s && s->shownByWindowManager() && !s->wantVisible()) {
         stacking_.reset();
         s->setVisible(false);
       }

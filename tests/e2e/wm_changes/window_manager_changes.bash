@@ -17,11 +17,7 @@ kill_wm() {
 frame_stays_hidden_in_the_task_bar() {
   wait_until eval '[ "$(taskbar_entries)" = "$(printf "0x%x" "$GLINTER_WIN")" ]' \
     || { note "task-bar entries: $(taskbar_entries | tr '\n' ' '); $(frame_state)"; return 1; }
-  local end=$((SECONDS + 2))
-  while [ "$SECONDS" -lt "$end" ]; do
-    frame_off_screen || { note "the frame came back by itself: $(frame_state)"; return 1; }
-    sleep 0.2
-  done
+  holds_for_a_while frame_off_screen || { note "the frame came back by itself: $(frame_state)"; return 1; }
 }
 
 # Another instance of the window manager takes over the screen (--replace) while the frame is
@@ -64,11 +60,7 @@ hidden_frame_outlives_a_crashed_window_manager() {
   look_at 630 90 || { note "shown without a window manager, the frame does not paint the eyes"; return 1; }
   start_wm "$WORK" "$DESKTOP_WM" || { note "the window manager did not start again"; return 1; }
   wait_until frame_managed || { note "the window manager did not take the frame in"; return 1; }
-  local end=$((SECONDS + 2))
-  while [ "$SECONDS" -lt "$end" ]; do
-    ! frame_off_screen || { note "taken in off the screen: $(frame_state)"; return 1; }
-    sleep 0.2
-  done
+  holds_for_a_while eval '! frame_off_screen' || { note "taken in off the screen: $(frame_state)"; return 1; }
   look_at 5 90 || return 1
 }
 
