@@ -1,6 +1,60 @@
 // One of our top-level windows on the X server: an X window without window-manager decorations
 // (our frame draws its own), its pixels, and the properties that tell the window manager and the
 // task bar about it. Requests go to the server; what really happened comes back as events.
+//
+// The window's life with the window manager. The surface alone moves it on: the program through
+// its operations (show, hide, minimize, restore), the server through what the event translator
+// reports (mappedByServer, unmappedByServer, stateWritten), time through the host's passes before
+// it waits (the deadlines below), and a change of window manager through handOver. The states as
+// the surface's fields hold them:
+//
+//   Withdrawn        not asked to be mapped: never shown, or hidden where nothing keeps its entry
+//   Waiting          asked to be mapped (shown or iconic, as its hints say), not taken in yet;
+//                    asked again after 3 s, withdrawn first where it is to be iconic
+//   OnTheWay         mapped while it is to be iconic, its WM_STATE not written yet (Fluxbox);
+//                    1.5 s for the iconic state
+//   Shown            mapped and not iconic; an iconify asked may be held until 600 ms after the
+//                    map (a compositing one) and is waited for 1.5 s where the window manager
+//                    lists no allowed actions; the pels shown again 0.4, 1.2 and 3 s after the
+//                    map under a compositor
+//   Iconic           minimized: the window manager holds it iconic while the program shows it
+//   HiddenInTaskbar  iconic while the program hides it, shaped out of sight, its entry kept
+//   PickedWhileHidden  shown by the window manager from the task bar while the program hides it
+//   ShapedAway       a window outside the task bar hidden by an empty shape, still mapped and
+//                    managed (only where a window manager is)
+//
+// What each report does in each state (-: nothing; "told" is what the program hears):
+//
+//   state            mapped              WM_STATE iconic        WM_STATE normal   deadline
+//   Waiting          Shown; to be        Iconic (told           Shown             map asked again
+//                    iconic: OnTheWay,   minimized) or
+//                    or asked to         HiddenInTaskbar
+//                    iconify (*)
+//   OnTheWay         -                   as from Waiting        Shown, asked to   refused (**)
+//                                                               iconify (*)
+//   Shown            -                   Iconic, told           -                 refused (**)
+//                                        minimized; not when
+//                                        still mapped unasked
+//                                        (another client's)
+//   Iconic           Shown, told         -                      (still mapped)    -
+//                    restored                                   Shown, restored
+//   HiddenInTaskbar  PickedWhileHidden,  -                      as mapped         -
+//                    told activated
+//   PickedWhileHidden  -                 HiddenInTaskbar        -                 hidden again
+//                                                                                 before waiting
+//   Withdrawn, ShapedAway: no report of the window manager's moves them.
+//
+//   (*) unless it was asked to be taken in iconic already: that window manager maps iconic windows
+//       anyway, and the window is refused at once.
+//   (**) a minimized window is told restored and a hidden one withdrawn; a window manager that
+//       lists no allowed actions is taken not to iconify until it iconifies one after all.
+//
+// The program's show maps (a hidden one in the task bar is deiconified by the map), its hide
+// iconifies a window with a task-bar entry where the window manager can (HiddenInTaskbar, or
+// taken in iconic when never mapped), shapes away one outside the task bar under a window manager,
+// and withdraws any other; its minimize iconifies (told restored at once where nothing can), its
+// restore maps and activates. A change of window manager hands every window over in the state the
+// program holds (see handOver); while it is under way, the host reports nothing of the windows.
 #pragma once
 
 #include <X11/Xlib.h>

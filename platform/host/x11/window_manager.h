@@ -1,4 +1,19 @@
 // What the running window manager offers, from its EWMH announcements on the root window.
+//
+// The window managers' ways the host allows for, each handled in one place:
+// - Fluxbox maps a window it takes in iconic on the way, and writes WM_STATE after
+//   (Surface::mappedBeforeItsState); drops a move of an iconic window (asked again when shown,
+//   Surface::setRect); restacks only relative to a sibling (Raise::ThroughLayer); raises the
+//   window it gave the keyboard 250 ms later (kAutoRaiseMs in surface.cpp).
+// - Mutter ignores the initial iconic state of WM_HINTS (_NET_WM_STATE_HIDDEN written too,
+//   Surface::writeInitialState); loses a window iconified while it animates its coming
+//   (kMapSettleMs) and what was drawn meanwhile (kShowAgainAfterMs); takes an empty shape for
+//   none (Surface::setShape); announces itself before it takes the selection over, and lets maps
+//   through on its way in (follow, Surface::handOver).
+// - openbox may drop a request while it starts (asked again after 3 s, X11Host).
+// - Window managers that list no allowed actions are given 1.5 s to iconify (kIconifyWaitMs);
+//   i3 has no iconic state (noteDoesNotIconify).
+// - Compositing window managers may keep iconic windows mapped (Surface::hiddenWhileMapped).
 #pragma once
 
 #include <X11/Xlib.h>
