@@ -180,7 +180,7 @@ void Surface::setRect(const Rect& screenRect) {
   askRect();
   // A window manager may drop a move of a window it holds iconic (Fluxbox): asked again once it
   // shows the window.
-  if (iconic_) rectAskedWhileIconic_ = true;
+  if (iconic()) rectAskedWhileIconic_ = true;
   XFlush(display_);
 }
 
@@ -250,7 +250,7 @@ void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
   if (!visible) activateWhenMapped_ = false;
-  shownByWindowManager_ = false;
+  if (held_ == Held::PickedWhileHidden) held_ = Held::Shown;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
   if (shapedAway_) return;
   // Shown by us, even where the map has not been reported back yet.
@@ -273,7 +273,7 @@ void Surface::setVisible(bool visible) {
     }
     iconifyHeldUntil_ = 0;
     hiddenInTaskbar_ = false;
-    iconicWhileHidden_ = false;
+    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
     if (!wasIconic) writeInitialState();
     writeNormalHints();
     // Mapping an iconified window restores it; a minimized one stays as it is.
@@ -289,8 +289,8 @@ void Surface::setVisible(bool visible) {
       outOfSight_ = true;
       setShape(true);
     }
-    if (iconic_) {
-      iconicWhileHidden_ = true;
+    if (iconic()) {
+      held_ = Held::IconicWhileHidden;
     } else {
       iconify();
     }
@@ -298,7 +298,7 @@ void Surface::setVisible(bool visible) {
     // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
     // rather than iconified.
     hiddenInTaskbar_ = false;
-    iconicWhileHidden_ = false;
+    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
     iconifyDeadline_ = 0;
     iconifyHeldUntil_ = 0;
     mapRequested_ = false;
@@ -332,9 +332,7 @@ bool Surface::handOver() {
   mapped_ = XGetWindowAttributes(display_, window_.get(), &attributes) && attributes.map_state != IsUnmapped;
   frame_ = TopLevelOf(display_, connection_.root(), window_.get());
   if (popup_) return false;
-  iconic_ = false;
-  iconicWhileHidden_ = false;
-  shownByWindowManager_ = false;
+  held_ = Held::Shown;
   awaitingState_ = false;
   iconifyDeadline_ = 0;
   iconifyHeldUntil_ = 0;
@@ -385,7 +383,7 @@ Surface::News Surface::mappedByServer() {
   if (wantsIconic()) {
     const long state = wmState();
     if (state == IconicState) return stateWritten();
-    if (state != NormalState && !iconic_) {
+    if (state != NormalState && !iconic()) {
       mappedBeforeItsState();
       return News::Nothing;
     }
@@ -401,15 +399,15 @@ Surface::News Surface::unmappedByServer() {
 void Surface::reparented() { frame_ = TopLevelOf(display_, connection_.root(), window_.get()); }
 
 Surface::News Surface::shownAgain() {
-  const bool wasIconic = iconic_;
-  iconic_ = false;
+  const bool wasIconic = iconic();
+  const Held was = held_;
+  if (held_ != Held::PickedWhileHidden) held_ = Held::Shown;
   askRectAskedWhileIconic();
   if (!wantVisible_) {
-    if (iconicWhileHidden_) {
+    if (was == Held::IconicWhileHidden) {
       // The window manager brought back a hidden window that it had iconified for us: the user
       // picked its task-bar entry.
-      iconicWhileHidden_ = false;
-      shownByWindowManager_ = true;
+      held_ = Held::PickedWhileHidden;
       return News::Picked;
     }
     // Taken in shown after all (the window manager read the hints before the window was hidden,
@@ -433,27 +431,23 @@ Surface::News Surface::stateWritten() {
     // Mapped while it was to be iconic: shown after all once the window manager says so.
     return state == NormalState && mapped_ ? shownAgain() : News::Nothing;
   }
-  if (mapped_ && iconic_ && !iconicNow) {
+  if (mapped_ && iconic() && !iconicNow) {
     // Shown again by a window manager that kept it mapped while it was iconic.
     noteMapped();
     return shownAgain();
   }
-  if (iconic_ || !iconicNow) return News::Nothing;
+  if (iconic() || !iconicNow) return News::Nothing;
   // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it or
   // where the window manager keeps iconic windows mapped and hides them itself. A state written
   // by another client on a window that stays on the screen is no minimize.
   if (mapped_ && !wantsIconic() && !hiddenWhileMapped()) return News::Nothing;
-  iconic_ = true;
+  held_ = wantVisible_ ? Held::Iconic : Held::IconicWhileHidden;
   iconifyDeadline_ = 0;
   awaitingState_ = false;
   // It does iconify, however long it took.
   wm_.noteIconified();
-  if (!wantVisible_) {
-    // A hidden window is iconified only to keep its task-bar entry; that is no news.
-    iconicWhileHidden_ = true;
-    return News::Nothing;
-  }
-  return tell(true);
+  // A hidden window is iconified only to keep its task-bar entry; that is no news.
+  return wantVisible_ ? tell(true) : News::Nothing;
 }
 
 Surface::News Surface::tell(bool minimized) {
@@ -528,7 +522,7 @@ void Surface::iconify() {
 void Surface::sendHeldIconify(std::int64_t now) {
   if (iconifyHeldUntil_ == 0 || now < iconifyHeldUntil_) return;
   iconifyHeldUntil_ = 0;
-  if (mapped_ && !iconic_ && wantsIconic()) iconify();
+  if (mapped_ && !iconic() && wantsIconic()) iconify();
   XFlush(display_);
 }
 
@@ -680,7 +674,7 @@ void Surface::setMinimized(bool minimize) {
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.
       iconifyDeadline_ = MonotonicMs();
-    } else if (!hiddenInTaskbar_ && !iconic_) {
+    } else if (!hiddenInTaskbar_ && !iconic()) {
       iconify();
     }
   } else {

@@ -5,8 +5,9 @@
 // The window's life with the window manager. The surface alone moves it on: the program through
 // its operations (show, hide, minimize, restore), the server through what the event translator
 // reports (mappedByServer, unmappedByServer, stateWritten), time through the host's passes before
-// it waits (the deadlines below), and a change of window manager through handOver. The states as
-// the surface's fields hold them:
+// it waits (the deadlines below), and a change of window manager through handOver. The states, as
+// the surface's fields hold them (what the window manager holds of a taken-in window is one named
+// state, Held; the rest is still read from several fields):
 //
 //   Withdrawn        not asked to be mapped: never shown, or hidden where nothing keeps its entry
 //   Waiting          asked to be mapped (shown or iconic, as its hints say), not taken in yet;
@@ -18,7 +19,7 @@
 //                    lists no allowed actions; the pels shown again 0.4, 1.2 and 3 s after the
 //                    map under a compositor
 //   Iconic           minimized: the window manager holds it iconic while the program shows it
-//   HiddenInTaskbar  iconic while the program hides it, shaped out of sight, its entry kept
+//   IconicWhileHidden  iconic while the program hides it, shaped out of sight, its entry kept
 //   PickedWhileHidden  shown by the window manager from the task bar while the program hides it
 //   ShapedAway       a window outside the task bar hidden by an empty shape, still mapped and
 //                    managed (only where a window manager is)
@@ -28,7 +29,7 @@
 //   state            mapped              WM_STATE iconic        WM_STATE normal   deadline
 //   Waiting          Shown; to be        Iconic (told           Shown             map asked again
 //                    iconic: OnTheWay,   minimized) or
-//                    or asked to         HiddenInTaskbar
+//                    or asked to         IconicWhileHidden
 //                    iconify (*)
 //   OnTheWay         -                   as from Waiting        Shown, asked to   refused (**)
 //                                                               iconify (*)
@@ -38,9 +39,9 @@
 //                                        (another client's)
 //   Iconic           Shown, told         -                      (still mapped)    -
 //                    restored                                   Shown, restored
-//   HiddenInTaskbar  PickedWhileHidden,  -                      as mapped         -
+//   IconicWhileHidden  PickedWhileHidden, -                    as mapped         -
 //                    told activated
-//   PickedWhileHidden  -                 HiddenInTaskbar        -                 hidden again
+//   PickedWhileHidden  -                 IconicWhileHidden      -                 hidden again
 //                                                                                 before waiting
 //   Withdrawn, ShapedAway: no report of the window manager's moves them.
 //
@@ -50,7 +51,7 @@
 //       lists no allowed actions is taken not to iconify until it iconifies one after all.
 //
 // The program's show maps (a hidden one in the task bar is deiconified by the map), its hide
-// iconifies a window with a task-bar entry where the window manager can (HiddenInTaskbar, or
+// iconifies a window with a task-bar entry where the window manager can (IconicWhileHidden, or
 // taken in iconic when never mapped), shapes away one outside the task bar under a window manager,
 // and withdraws any other; its minimize iconifies (told restored at once where nothing can), its
 // restore maps and activates. A change of window manager hands every window over in the state the
@@ -160,16 +161,16 @@ class Surface {
 
   bool mapped() const { return mapped_; }
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
-  bool iconic() const { return iconic_; }
+  bool iconic() const { return held_ == Held::Iconic || held_ == Held::IconicWhileHidden; }
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame() const { return frame_; }
   // The window manager showed the window from the task bar while the program keeps it hidden:
   // hidden again unless the program shows it before it next waits.
-  bool shownByWindowManager() const { return shownByWindowManager_; }
+  bool shownByWindowManager() const { return held_ == Held::PickedWhileHidden; }
   // The window manager's activation of the window may be the user's pick: a window the program
   // hides gets the focus from the user's pick in the task bar once the window manager has hidden
   // it there; before that, it is only the window manager activating a window it has just taken in.
-  bool mayBePickedByUser() const { return wantVisible_ || iconicWhileHidden_ || shownByWindowManager_; }
+  bool mayBePickedByUser() const { return wantVisible_ || held_ == Held::IconicWhileHidden || shownByWindowManager(); }
 
   // ---- Iconic on request. A window that is to be iconic (minimized, or hidden with its task-bar
   // entry) is mapped iconic when the window manager takes it in, or iconified once it is mapped.
@@ -208,7 +209,7 @@ class Surface {
   unsigned long handedOverAt() const { return handedOverAt_; }
 
   // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
-  bool awaitingWindowManager() const { return mapRequested_ && !mapped_ && !iconic_; }
+  bool awaitingWindowManager() const { return mapRequested_ && !mapped_ && !iconic(); }
   std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
   // Asks for the window's place and map once more.
   void askWindowManagerAgain();
@@ -289,11 +290,12 @@ class Surface {
   Window frame_ = None;
   bool mapped_ = false;
   bool minimized_ = false;  // iconic as last told to the program
-  bool iconic_ = false;
-  // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
-  // window manager has done so, a map by it means the user picked the entry.
-  bool iconicWhileHidden_ = false;
-  bool shownByWindowManager_ = false;
+  // What the window manager holds of the window: shown (or nothing yet); iconic while the program
+  // shows it (minimized); iconic while the program hides it, which it does to keep the task-bar
+  // entry, so that a map by the window manager means the user picked the entry; shown from the
+  // task bar while the program hides it.
+  enum class Held { Shown, Iconic, IconicWhileHidden, PickedWhileHidden };
+  Held held_ = Held::Shown;
   bool listed_ = true;
   bool keepAbove_ = false;
   bool takesFocus_ = true;
