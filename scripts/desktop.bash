@@ -88,7 +88,7 @@ start_desktop() {
 # Starts the window manager and waits until it has taken the screen: it announces itself on the
 # root window, and the one that composites has drawn a window.
 start_wm() {
-  local work=$1 wm=$2 log="$work/$2.log"
+  local work=$1 wm=$2 log="$1/$2.log"
   # In a session of its own, so that what it starts (a session bus) ends with it.
   case $wm in
     openbox) setsid openbox --sm-disable >"$log" 2>&1 & ;;

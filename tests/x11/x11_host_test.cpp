@@ -164,6 +164,30 @@ class ScriptedWindowManager {
     }
     return asked;
   }
+  // Whether the window was asked to be iconified (WM_CHANGE_STATE) since last taken, within a few
+  // seconds.
+  bool takeIconifyRequest(Window w) {
+    const Atom changeState = XInternAtom(display_, "WM_CHANGE_STATE", False);
+    XEvent event;
+    for (int i = 0; i < 200; ++i) {
+      XSync(display_, False);
+      while (XCheckTypedEvent(display_, ClientMessage, &event)) {
+        const XClientMessageEvent& e = event.xclient;
+        if (e.window == w && e.message_type == changeState && e.data.l[0] == IconicState) return true;
+      }
+      usleep(10000);
+    }
+    return false;
+  }
+  // Iconifies the window as a window manager does, or shows it (again).
+  void iconify(Window w) {
+    unmap(w);
+    writeState(w, IconicState);
+  }
+  void show(Window w) {
+    map(w);
+    writeState(w, NormalState);
+  }
   void writeState(Window w, long state) {
     const Atom wmState = XInternAtom(display_, "WM_STATE", False);
     const long value[] = {state, static_cast<long>(None)};
@@ -203,9 +227,12 @@ class X11HostTest : public testing::Test {
     ASSERT_NE(host_, nullptr) << error;
   }
 
-  void startOpenbox() {
-    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
-    wm_.emplace(std::vector<std::string>{"openbox", "--sm-disable"});
+  void startOpenbox() { startWindowManager("openbox", {"openbox", "--sm-disable"}); }
+
+  // Runs a window manager (the program, and how it is started) and waits until it manages windows.
+  void startWindowManager(const std::string& program, std::vector<std::string> argv) {
+    if (!OnPath(program)) GTEST_SKIP() << program << " is not installed";
+    wm_.emplace(std::move(argv));
     // Ready when it manages windows: a probe window gets a frame.
     const Window probe = foreignWindow(0, 0, 10, 10);
     for (int i = 0; i < 200; ++i) {
@@ -220,7 +247,7 @@ class X11HostTest : public testing::Test {
       }
       usleep(50000);
     }
-    FAIL() << "openbox did not start";
+    FAIL() << program << " did not start";
   }
 
   // Another application's window at an X rectangle, mapped, with a background colour.
@@ -1493,20 +1520,61 @@ class X11WindowManagerTimingTest : public X11HostTest {
     const auto clients = longs(DefaultRootWindow(other_), "_NET_CLIENT_LIST");
     return std::find(clients.begin(), clients.end(), w) != clients.end();
   }
+  // A window with a task-bar entry, not shown yet.
+  SurfaceId listedSurface(const char* title) {
+    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
+    host_->setTitle(s, title);
+    host_->setTaskbarEntry(s, true, title);
+    return s;
+  }
   // A window with a task-bar entry, shown minimized as a start does.
   SurfaceId showMinimized() {
-    const SurfaceId s = host_->createSurface({100, 200, 60, 40});
-    host_->setTitle(s, "Glinter");
-    host_->setTaskbarEntry(s, true, "Glinter");
+    const SurfaceId s = listedSurface("Glinter");
     host_->setMinimized(s, true);
     host_->setVisible(s, true);
     return s;
+  }
+  // A window with a task-bar entry shown and hidden again at once, as a start with it hidden does.
+  SurfaceId hiddenWithEntry(const char* title) {
+    const SurfaceId s = listedSurface(title);
+    host_->setVisible(s, true);
+    host_->setVisible(s, false);
+    return s;
+  }
+  // A window outside the task bar, kept on top and never given the keyboard, shown.
+  SurfaceId shownOnTop(const char* title) {
+    const SurfaceId s = host_->createSurface({300, 200, 40, 30});
+    host_->setTitle(s, title);
+    host_->setTaskbarEntry(s, false, "");
+    host_->setFocusOnShow(s, false);
+    host_->setKeepAbove(s, true);
+    host_->setVisible(s, true);
+    return s;
+  }
+  bool hasState(Window w, const char* atom) {
+    const auto items = longs(w, "_NET_WM_STATE");
+    return std::find(items.begin(), items.end(), XInternAtom(other_, atom, False)) != items.end();
+  }
+  // The events until done() holds (for at most ten seconds) and the host has been quiet a moment.
+  std::vector<Event> eventsUntil(const std::function<bool()>& done) {
+    std::vector<Event> events;
+    Event event;
+    for (int i = 0; i < 100 && !done(); ++i) {
+      XSync(other_, False);
+      if (host_->nextEvent(event, 100)) events.push_back(event);
+    }
+    for (const Event& e : settle()) events.push_back(e);
+    return events;
   }
   // Events until the window manager has been running again for a moment after a stop.
   std::vector<Event> afterAStopOf(int ms) {
     std::vector<Event> events;
     Event event;
-    while (host_->nextEvent(event, ms)) events.push_back(event);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+      if (host_->nextEvent(event, left)) events.push_back(event);
+    }
     wm_->signal(SIGCONT);
     for (const Event& e : settle()) events.push_back(e);
     return events;
@@ -1675,5 +1743,200 @@ TEST_F(X11WindowManagerTimingTest, WithoutAWindowManagerAMinimizeIsReportedResto
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->surface, s);
 }
+
+// A window manager held up for longer than the host waits before it asks again takes the windows
+// meant to be iconic in iconic all the same, a minimized one and one hidden with its task-bar
+// entry: the request asked again is no request to show them, and its answer no pick of the user's.
+TEST_F(X11WindowManagerTimingTest, AWindowManagerSlowerThanTheRepeatedRequestStillTakesWindowsInIconic) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  wm_->signal(SIGSTOP);
+  showMinimized();
+  hiddenWithEntry("hidden");
+  std::vector<Event> events = afterAStopOf(4000);
+  const Window minimized = ourWindow("Glinter");
+  const Window hidden = ourWindow("hidden");
+  ASSERT_NE(minimized, None);
+  ASSERT_NE(hidden, None);
+  for (const Event& e : eventsUntil([&] { return iconic(minimized) && iconic(hidden); })) events.push_back(e);
+  for (const Event& e : events) {
+    EXPECT_NE(e.kind, EventKind::Restored) << "the minimized window taken as restored";
+    EXPECT_NE(e.kind, EventKind::Activated) << "taken as a pick";
+  }
+  for (const Window w : {minimized, hidden}) {
+    EXPECT_TRUE(iconic(w)) << (w == hidden ? "hidden" : "minimized") << " window shown";
+    EXPECT_TRUE(listed(w)) << "no task-bar entry";
+    EXPECT_NE(attributesOf(w).map_state, IsViewable);
+  }
+}
+
+// A window manager that lists no allowed actions and iconifies a window later than the host waits
+// for it: the minimize is reported undone meanwhile, the late iconify is taken as it comes, and the
+// next minimize and the next hide with a task-bar entry are asked of the window manager again.
+TEST_F(X11WindowManagerTimingTest, ALateIconifyIsTakenAsItComesAndMinimizingStaysOn) {
+  ScriptedWindowManager wm(server_->name());
+  ASSERT_TRUE(wm.running());
+  openHost();
+  const SurfaceId s = listedSurface("Glinter");
+  host_->setVisible(s, true);
+  const Window w = wm.takeMapRequest();
+  ASSERT_NE(w, None) << "the window was never mapped";
+  wm.show(w);
+  settle();
+  host_->setMinimized(s, true);
+  serverCaughtUp();
+  ASSERT_TRUE(wm.takeIconifyRequest(w));
+  EXPECT_TRUE(waitFor(EventKind::Restored)) << "no answer reported";
+  wm.iconify(w);
+  EXPECT_TRUE(waitFor(EventKind::Minimized)) << "the late iconify was not taken";
+  wm.show(w);  // the user's pick in the task bar
+  EXPECT_TRUE(waitFor(EventKind::Restored));
+
+  host_->setMinimized(s, true);
+  serverCaughtUp();
+  EXPECT_TRUE(wm.takeIconifyRequest(w)) << "minimizing was switched off";
+  wm.iconify(w);
+  for (const Event& e : settle()) EXPECT_NE(e.kind, EventKind::Restored);
+  wm.show(w);
+  EXPECT_TRUE(waitFor(EventKind::Restored));
+  host_->setVisible(s, false);
+  serverCaughtUp();
+  EXPECT_TRUE(wm.takeIconifyRequest(w)) << "hidden by withdrawing: the task-bar entry is lost";
+}
+
+// ---- The window manager comes, goes, dies or is replaced while the program runs.
+
+// A window manager that comes after the program takes the window hidden with its task-bar entry
+// in iconic, with that entry, and the eyes as they are, on top.
+class X11WindowManagerComesLaterTest : public X11WindowManagerTimingTest,
+                                       public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(X11WindowManagerComesLaterTest, AndListsTheHiddenWindow) {
+  const std::vector<std::string>& wm = GetParam();
+  if (!OnPath(wm[0])) GTEST_SKIP() << wm[0] << " is not installed";
+  openHost();
+  hiddenWithEntry("Glinter");
+  const SurfaceId eyes = shownOnTop("eyes");
+  settle();
+  const Window frame = ourWindow("Glinter");
+  ASSERT_NE(frame, None);
+  EXPECT_NE(attributesOf(frame).map_state, IsViewable);
+  startWindowManager(wm[0], std::vector<std::string>(wm.begin() + 1, wm.end()));
+  if (HasFatalFailure() || IsSkipped()) return;
+  const Window eyesWindow = ourWindow("eyes");
+  for (const Event& e : eventsUntil([&] { return iconic(frame) && listed(frame); })) {
+    EXPECT_NE(e.kind, EventKind::Activated) << "taken as a pick";
+    EXPECT_NE(e.kind, EventKind::Restored);
+  }
+  EXPECT_TRUE(iconic(frame));
+  EXPECT_TRUE(listed(frame)) << "no task-bar entry";
+  EXPECT_EQ(attributesOf(eyesWindow).map_state, IsViewable);
+  EXPECT_TRUE(hasState(eyesWindow, "_NET_WM_STATE_ABOVE"));
+  EXPECT_TRUE(host_->beginInteractiveMove(eyes, kAllEdges, {310, 210}, 1)) << "the window manager not known";
+  host_->cancelInteractiveMove(eyes);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, X11WindowManagerComesLaterTest,
+                         testing::Values(std::vector<std::string>{"openbox", "openbox", "--sm-disable"},
+                                         std::vector<std::string>{"mutter", "dbus-run-session", "--", "mutter",
+                                                                  "--x11", "--replace"}),
+                         [](const auto& info) { return info.param[0]; });
+
+// A window manager killed while the frame is hidden in its task bar: the program works on as
+// without one (the hidden frame withdrawn, no move left to the window manager), and the server's
+// mapping of the windows the dead one held is no pick of the user's. Started again, it is handed
+// the frame shown as the program holds it, with nothing of the dead one's state left on it.
+TEST_F(X11WindowManagerTimingTest, AWindowManagerThatDiesAndComesBackGetsTheWindowsAsTheProgramHoldsThem) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId frame = hiddenWithEntry("Glinter");
+  const SurfaceId eyes = shownOnTop("eyes");
+  const Window frameWindow = ourWindow("Glinter");
+  ASSERT_NE(frameWindow, None);
+  eventsUntil([&] { return iconic(frameWindow); });
+  ASSERT_TRUE(iconic(frameWindow));
+  const Window eyesWindow = ourWindow("eyes");
+
+  wm_->stop(SIGKILL);
+  for (const Event& e : settle()) {
+    EXPECT_NE(e.kind, EventKind::Activated) << "the server's map taken as a pick";
+    EXPECT_NE(e.kind, EventKind::Restored);
+  }
+  EXPECT_NE(attributesOf(frameWindow).map_state, IsViewable) << "the hidden frame shows";
+  EXPECT_EQ(attributesOf(eyesWindow).map_state, IsViewable);
+  EXPECT_FALSE(host_->beginInteractiveMove(eyes, kAllEdges, {310, 210}, 1)) << "a move left to a dead window manager";
+
+  // The user clicks the eyes: the frame comes back, the eyes go.
+  host_->setVisible(frame, true);
+  host_->setVisible(eyes, false);
+  settle();
+  EXPECT_EQ(attributesOf(frameWindow).map_state, IsViewable);
+  startOpenbox();
+  std::vector<Event> events = eventsUntil([&] { return listed(frameWindow); });
+  for (const Event& e : events) EXPECT_NE(e.kind, EventKind::Minimized) << "taken in iconic";
+  EXPECT_TRUE(listed(frameWindow));
+  EXPECT_FALSE(iconic(frameWindow));
+  EXPECT_FALSE(hasState(frameWindow, "_NET_WM_STATE_HIDDEN"));
+  EXPECT_EQ(attributesOf(frameWindow).map_state, IsViewable);
+  EXPECT_TRUE(host_->beginInteractiveMove(frame, kAllEdges, {110, 210}, 1)) << "the new window manager not known";
+  host_->cancelInteractiveMove(frame);
+}
+
+// Another window manager takes over (--replace) while the frame is hidden in the task bar and the
+// eyes show: the frame stays hidden in the new one's task bar, the eyes stay shown on top, and
+// nothing of the change is a pick of the user's.
+struct Replacement {
+  const char* name;
+  std::vector<std::string> first;  // the program, then how it is started
+  std::vector<std::string> next;
+};
+void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
+
+class X11WindowManagerReplacedTest : public X11WindowManagerTimingTest,
+                                     public testing::WithParamInterface<Replacement> {};
+
+TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
+  const Replacement& r = GetParam();
+  if (!OnPath(r.next[0])) GTEST_SKIP() << r.next[0] << " is not installed";
+  startWindowManager(r.first[0], std::vector<std::string>(r.first.begin() + 1, r.first.end()));
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  hiddenWithEntry("Glinter");
+  shownOnTop("eyes");
+  const Window frameWindow = ourWindow("Glinter");
+  ASSERT_NE(frameWindow, None);
+  eventsUntil([&] { return iconic(frameWindow); });
+  ASSERT_TRUE(iconic(frameWindow));
+  const Window eyesWindow = ourWindow("eyes");
+  const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
+
+  ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
+  const auto replaced = [&] {
+    const auto check = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
+    return check != checkBefore && iconic(frameWindow) && listed(frameWindow);
+  };
+  for (const Event& e : eventsUntil(replaced)) {
+    EXPECT_NE(e.kind, EventKind::Activated) << "the change taken as a pick";
+    EXPECT_NE(e.kind, EventKind::Restored);
+  }
+  EXPECT_TRUE(replaced()) << "the frame is not hidden in the new window manager's task bar: the check window "
+                          << (longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK") != checkBefore ? "changed"
+                                                                                                           : "stayed")
+                          << ", iconic " << iconic(frameWindow) << ", listed " << listed(frameWindow);
+  EXPECT_EQ(attributesOf(eyesWindow).map_state, IsViewable);
+  EXPECT_TRUE(hasState(eyesWindow, "_NET_WM_STATE_ABOVE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowManagers, X11WindowManagerReplacedTest,
+    testing::Values(Replacement{"OpenboxByOpenbox",
+                                {"openbox", "openbox", "--sm-disable"},
+                                {"openbox", "openbox", "--sm-disable", "--replace"}},
+                    Replacement{"IceWmByMutter",
+                                {"icewm", "icewm"},
+                                {"mutter", "dbus-run-session", "--", "mutter", "--x11", "--replace"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace platform::host::x11

@@ -85,7 +85,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (xevent.xreparent.event == root) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xreparent.window)) {
-        s->frame = TopLevelOf(connection_.display(), root, s->window());
+        s->reparented();
         onConfigure(*s, s->rect().cx, s->rect().cy, xevent.xreparent.serial, false, out);
       }
       break;
@@ -93,7 +93,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (xevent.xmap.event == root) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xmap.window)) {
-        onMap(*s, out);
+        tell(*s, s->mappedByServer(), out);
         s->tookIn();
         if (s->takeActivationDue()) s->activate();
         // Only now is the window where the window manager has put it.
@@ -104,8 +104,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (xevent.xunmap.event == root) {
         pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xunmap.window)) {
-        s->mapped = false;
-        checkIconic(*s, out);
+        tell(*s, s->unmappedByServer(), out);
       }
       break;
     case CreateNotify:
@@ -131,7 +130,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
         break;
       if (Surface* s = surfaces_.findWindow(e.window)) {
         if (xevent.type == FocusIn) {
-          if (pickedByUser(*s)) setActive(s->id(), out);
+          if (s->mayBePickedByUser()) setActive(s->id(), out);
         } else if (active_ == s->id()) {
           setActive(0, out);
         }
@@ -215,7 +214,7 @@ void EventTranslator::onConfigure(Surface& surface, int width, int height, unsig
   // Hidden by the program but still on the screen, the window is on its way off it: what the
   // window manager does with it meanwhile (taking off, say, the title bar it gave it before it
   // read that the window wants none) is no move of the user's.
-  if (surface.hiddenInTaskbar() && surface.mapped) return;
+  if (surface.hiddenInTaskbar() && surface.mapped()) return;
   // Under a reparenting window manager the event's position is relative to its frame (or, when
   // it sends one itself, already on the root): ask where the window is now. That also skips
   // stale notices of moves already overtaken by newer requests.
@@ -253,7 +252,7 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
       XSendEvent(connection_.display(), connection_.root(), False, SubstructureNotifyMask | SubstructureRedirectMask,
                  &reply);
     }
-  } else if (e.message_type == atoms_.netActiveWindow && (!s->mapped || s->iconifyHeldUntil() != 0) &&
+  } else if (e.message_type == atoms_.netActiveWindow && (!s->mapped() || s->iconifyHeldUntil() != 0) &&
              e.data.l[0] != 1) {
     // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame,
     // or one still to be iconified): no window manager acts on that, so the program is told
@@ -265,92 +264,6 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
   }
 }
 
-void EventTranslator::onMap(Surface& s, std::deque<Event>& out) {
-  s.noteMapped();
-  // A window manager that keeps iconic windows mapped (a compositing one) may map the window
-  // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE,
-  // which Fluxbox writes only after the map.
-  if (s.wantsIconic()) {
-    const long state = wmState(s);
-    if (state == IconicState) {
-      checkIconic(s, out);
-      return;
-    }
-    if (state != NormalState && !s.iconic) {
-      s.mappedBeforeItsState();
-      return;
-    }
-  }
-  shownByWindowManager(s, out);
-}
-
-void EventTranslator::shownByWindowManager(Surface& s, std::deque<Event>& out) {
-  const bool wasIconic = s.iconic;
-  s.iconic = false;
-  s.askRectAskedWhileIconic();
-  if (!s.wantVisible()) {
-    if (s.iconicWhileHidden) {
-      // The window manager brought back a hidden window that it had iconified for us: the user
-      // picked its task-bar entry.
-      s.iconicWhileHidden = false;
-      s.shownByWindowManager = true;
-      setActive(s.id(), out);
-    } else if (s.hiddenInTaskbar()) {
-      // Taken in shown after all (the window manager read the hints before the window was
-      // hidden, or has no iconic state).
-      s.mappedThoughIconic();
-    }
-  } else if (s.wantsMinimized() && !wasIconic) {
-    s.mappedThoughIconic();
-  } else {
-    // A window manager that shows an iconified window has restored it.
-    s.restoredByWindowManager();
-    setIconified(s, false, out);
-  }
-}
-
-bool EventTranslator::hiddenWhileMapped(const Surface& s) const {
-  // Only a compositing window manager can keep a window mapped and still off the screen; it
-  // says so in the state it keeps of the window as well.
-  if (!wm_.composited()) return false;
-  const auto state = ReadLongs(connection_.display(), s.window(), atoms_.netWmState, XA_ATOM);
-  return state && std::find(state->begin(), state->end(), atoms_.netWmStateHidden) != state->end();
-}
-
-long EventTranslator::wmState(const Surface& s) const {
-  const auto state = ReadLongs(connection_.display(), s.window(), atoms_.wmState, atoms_.wmState);
-  return state && !state->empty() ? static_cast<long>((*state)[0]) : WithdrawnState;
-}
-
-void EventTranslator::checkIconic(Surface& s, std::deque<Event>& out) {
-  const long state = wmState(s);
-  const bool iconicNow = state == IconicState;
-  if (s.awaitingState() && !iconicNow) {
-    // Mapped while it was to be iconic: shown after all once the window manager says so.
-    if (state == NormalState && s.mapped) shownByWindowManager(s, out);
-    return;
-  }
-  if (s.mapped && s.iconic && !iconicNow) {
-    // Shown again by a window manager that kept it mapped while it was iconic.
-    s.noteMapped();
-    shownByWindowManager(s, out);
-    return;
-  }
-  if (s.iconic || !iconicNow) return;
-  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it or
-  // where the window manager keeps iconic windows mapped and hides them itself. A state written
-  // by another client on a window that stays on the screen is no minimize.
-  if (s.mapped && !s.wantsIconic() && !hiddenWhileMapped(s)) return;
-  s.iconic = true;
-  s.becameIconic();
-  if (!s.wantVisible()) {
-    // A hidden window is iconified only to keep its task-bar entry; that is no news.
-    s.iconicWhileHidden = true;
-  } else {
-    setIconified(s, true, out);
-  }
-}
-
 void EventTranslator::coveredByAnother(const XConfigureEvent& e) {
   // The window of another application that has the keyboard put right above one of ours (the
   // window below it is ours).
@@ -358,13 +271,6 @@ void EventTranslator::coveredByAnother(const XConfigureEvent& e) {
   Surface* s = surfaces_.findFrame(e.above);
   if (!s) s = surfaces_.findWindow(e.above);
   if (s) s->coveredByActive(foreignActiveSince_);
-}
-
-bool EventTranslator::pickedByUser(const Surface& s) {
-  // A window the program hides gets the focus from the user's pick in the task bar, once the
-  // window manager has hidden it there; before that, it is only the window manager activating a
-  // window it has just taken in.
-  return s.wantVisible() || s.iconicWhileHidden || s.shownByWindowManager;
 }
 
 void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out) {
@@ -379,7 +285,7 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
       // A window off the screen is no active one: a notice of the window manager's activation
       // of the window it has just taken in may come after the program has hidden it again (the
       // pick of a hidden window shows it first).
-      if (s && s->mapped && !s->iconic && pickedByUser(*s)) setActive(s->id(), out);
+      if (s && s->mapped() && !s->iconic() && s->mayBePickedByUser()) setActive(s->id(), out);
       const Window foreign = !s && active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
       if (foreign != None) {
         foreignActive_ = TopLevelOf(connection_.display(), connection_.root(), foreign);
@@ -387,22 +293,19 @@ void EventTranslator::onProperty(const XPropertyEvent& e, std::deque<Event>& out
         // Activating it, the window manager may already have raised it over ours.
         for (const auto& [window, id] : surfaces_.windows()) {
           Surface* held = surfaces_.find(id);
-          if (held && held->mapped && LiesAbove(connection_.display(), connection_.root(), foreignActive_, held->frame))
+          if (held && held->mapped() &&
+              LiesAbove(connection_.display(), connection_.root(), foreignActive_, held->frame()))
             held->coveredByActive(foreignActiveSince_);
         }
       } else if (s) {
         foreignActive_ = None;
       }
-    } else if (e.atom == atoms_.netSupported || e.atom == atoms_.netSupportingWmCheck) {
-      wm_.refresh();
     }
     return;
   }
   Surface* s = surfaces_.findWindow(e.window);
   if (s && e.atom == atoms_.netWmState) s->refuseAttention();
-  // A window manager that keeps the window mapped while iconic writes both when it iconifies it
-  // or shows it again, in either order.
-  if (s && (e.atom == atoms_.wmState || (e.atom == atoms_.netWmState && s->mapped))) checkIconic(*s, out);
+  if (s && (e.atom == atoms_.wmState || (e.atom == atoms_.netWmState && s->mapped()))) tell(*s, s->stateWritten(), out);
 }
 
 void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {
@@ -410,10 +313,13 @@ void EventTranslator::onRootChange(XEvent& xevent, std::deque<Event>& out) {
   pushStackingChanged(out);
 }
 
-void EventTranslator::setIconified(Surface& surface, bool iconified, std::deque<Event>& out) {
-  if (surface.minimized == iconified) return;
-  surface.minimized = iconified;
-  out.push_back(Make(iconified ? EventKind::Minimized : EventKind::Restored, surface.id()));
+void EventTranslator::tell(const Surface& surface, Surface::News news, std::deque<Event>& out) {
+  switch (news) {
+    case Surface::News::Nothing: break;
+    case Surface::News::Minimized: out.push_back(Make(EventKind::Minimized, surface.id())); break;
+    case Surface::News::Restored: out.push_back(Make(EventKind::Restored, surface.id())); break;
+    case Surface::News::Picked: setActive(surface.id(), out); break;
+  }
 }
 
 void EventTranslator::setActive(SurfaceId surface, std::deque<Event>& out) {

@@ -1,5 +1,6 @@
 // Turns X events into the host's events, keeping the little state that needs: exposures merged
-// until the last of a burst, which of our surfaces is active, and whether each is iconified.
+// until the last of a burst, and which of our surfaces is active. What the server says of a
+// surface's life with the window manager it reports to the surface, which decides what it means.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -12,6 +13,7 @@
 #include "platform/host/x11/connection.h"
 #include "platform/host/x11/coordinates.h"
 #include "platform/host/x11/destroy_watch.h"
+#include "platform/host/x11/surface.h"
 #include "platform/host/x11/surface_directory.h"
 #include "platform/host/x11/window_manager.h"
 
@@ -34,19 +36,12 @@ class EventTranslator {
   // be the window manager's answer to a request of ours.
   void onConfigure(Surface& surface, int width, int height, unsigned long serial, bool mayAnswer,
                    std::deque<Event>& out);
-  void onMap(Surface& surface, std::deque<Event>& out);
-  void checkIconic(Surface& surface, std::deque<Event>& out);
-  void shownByWindowManager(Surface& surface, std::deque<Event>& out);
-  // The state the window manager wrote in WM_STATE; WithdrawnState while it has written none.
-  long wmState(const Surface& surface) const;
-  // The window manager holds the mapped window off the screen.
-  bool hiddenWhileMapped(const Surface& surface) const;
-  static bool pickedByUser(const Surface& surface);
   void onClientMessage(const XClientMessageEvent& e, std::deque<Event>& out);
   void onProperty(const XPropertyEvent& e, std::deque<Event>& out);
   void onRootChange(XEvent& xevent, std::deque<Event>& out);
   void coveredByAnother(const XConfigureEvent& e);
-  void setIconified(Surface& surface, bool iconified, std::deque<Event>& out);
+  // What the surface made of the server's report, as the program is to hear it.
+  void tell(const Surface& surface, Surface::News news, std::deque<Event>& out);
   void setActive(SurfaceId surface, std::deque<Event>& out);
   static void pushStackingChanged(std::deque<Event>& out);
 

@@ -97,7 +97,7 @@ void SetLegacyText(Display* display, Window window, std::string_view text, bool 
 
 }  // namespace
 
-Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
+Surface::Surface(const Connection& connection, const Atoms& atoms, WindowManager& wm, SurfaceId id,
                  const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs)
     : connection_(connection),
       atoms_(atoms),
@@ -112,7 +112,7 @@ Surface::Surface(const Connection& connection, const Atoms& atoms, const WindowM
                                           sharedMemory)),
       holdOnTopMs_(holdOnTopMs) {
   const Window w = window_.get();
-  frame = w;
+  frame_ = w;
   const PROGRAMIDENTITY& identity = WinQueryProgramIdentity();
   XClassHint classHint{const_cast<char*>(identity.pszWindowName), const_cast<char*>(identity.pszWindowClass)};
   XSetClassHint(display_, w, &classHint);
@@ -180,7 +180,7 @@ void Surface::setRect(const Rect& screenRect) {
   askRect();
   // A window manager may drop a move of a window it holds iconic (Fluxbox): asked again once it
   // shows the window.
-  if (iconic) rectAskedWhileIconic_ = true;
+  if (iconic()) rectAskedWhileIconic_ = true;
   XFlush(display_);
 }
 
@@ -250,7 +250,7 @@ void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
   if (!visible) activateWhenMapped_ = false;
-  shownByWindowManager = false;
+  if (held_ == Held::PickedWhileHidden) held_ = Held::Shown;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
   if (shapedAway_) return;
   // Shown by us, even where the map has not been reported back yet.
@@ -264,6 +264,7 @@ void Surface::setVisible(bool visible) {
     XFlush(display_);
     return;
   }
+  keepsEntryWhileHidden_ = !visible && listed_ && hasEntry_;
   if (visible) {
     const bool wasIconic = hiddenInTaskbar_;
     if (outOfSight_) {
@@ -272,7 +273,7 @@ void Surface::setVisible(bool visible) {
     }
     iconifyHeldUntil_ = 0;
     hiddenInTaskbar_ = false;
-    iconicWhileHidden = false;
+    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
     if (!wasIconic) writeInitialState();
     writeNormalHints();
     // Mapping an iconified window restores it; a minimized one stays as it is.
@@ -288,8 +289,8 @@ void Surface::setVisible(bool visible) {
       outOfSight_ = true;
       setShape(true);
     }
-    if (iconic) {
-      iconicWhileHidden = true;
+    if (iconic()) {
+      held_ = Held::IconicWhileHidden;
     } else {
       iconify();
     }
@@ -297,7 +298,7 @@ void Surface::setVisible(bool visible) {
     // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
     // rather than iconified.
     hiddenInTaskbar_ = false;
-    iconicWhileHidden = false;
+    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
     iconifyDeadline_ = 0;
     iconifyHeldUntil_ = 0;
     mapRequested_ = false;
@@ -315,15 +316,161 @@ void Surface::map() {
 }
 
 void Surface::askWindowManagerAgain() {
-  // A window manager still starting up may drop what it was asked before it was ready.
+  // A window manager still starting up may drop what it was asked before it was ready. One that is
+  // only slow answers both maps in turn, and a second map of a window it took in iconic asks it to
+  // show the window: a window to be iconic is withdrawn first, and taken in anew.
   askRect();
   mapRequestedAt_ = MonotonicMs();
+  if (wantsIconic()) XWithdrawWindow(display_, window_.get(), connection_.screen());
   XMapWindow(display_, window_.get());
   XFlush(display_);
 }
 
+bool Surface::handOver() {
+  handedOverAt_ = NextRequest(display_);
+  XWindowAttributes attributes{};
+  mapped_ = XGetWindowAttributes(display_, window_.get(), &attributes) && attributes.map_state != IsUnmapped;
+  frame_ = TopLevelOf(display_, connection_.root(), window_.get());
+  if (popup_) return false;
+  held_ = Held::Shown;
+  awaitingState_ = false;
+  iconifyDeadline_ = 0;
+  iconifyHeldUntil_ = 0;
+  rectAskedWhileIconic_ = false;
+  bool restored = false;
+  if (wantMinimized_ && !wm_.iconifies()) {
+    wantMinimized_ = false;
+    restored = minimized_;
+    minimized_ = false;
+  }
+  hiddenInTaskbar_ = !wantVisible_ && keepsEntryWhileHidden_ && wm_.iconifies();
+  if (outOfSight_ != hiddenInTaskbar_ && canShape()) {
+    outOfSight_ = hiddenInTaskbar_;
+    setShape(outOfSight_);
+  }
+  // The last window manager's word on the window went with it.
+  XDeleteProperty(display_, window_.get(), atoms_.wmState);
+  // A window to be iconic is taken in anew, iconic from its hints (a new window manager that took
+  // it in as the last one left it lets go of it first); one to be off the screen is withdrawn.
+  const bool seen = wantVisible_ || hiddenInTaskbar_ || shapedAway_;
+  if (!seen || (wm_.present() && wantsIconic())) {
+    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    mapped_ = false;
+    mapRequested_ = false;
+  }
+  writeWmHints();
+  writeInitialState();
+  writeNormalHints();
+  if (wantVisible_ || hiddenInTaskbar_) {
+    if (!mapped_) {
+      mapRequested_ = false;
+      map();
+      // A window manager on its way in may let the map through before it manages windows, and
+      // then take the window in as it finds it, shown (Mutter): it is then asked to iconify it.
+      mapRequestedIconic_ = false;
+    }
+    askRect();
+  }
+  XFlush(display_);
+  return restored;
+}
+
+Surface::News Surface::mappedByServer() {
+  noteMapped();
+  // A window manager that keeps iconic windows mapped (a compositing one) may map the window
+  // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE,
+  // which Fluxbox writes only after the map.
+  if (wantsIconic()) {
+    const long state = wmState();
+    if (state == IconicState) return stateWritten();
+    if (state != NormalState && !iconic()) {
+      mappedBeforeItsState();
+      return News::Nothing;
+    }
+  }
+  return shownAgain();
+}
+
+Surface::News Surface::unmappedByServer() {
+  mapped_ = false;
+  return stateWritten();
+}
+
+void Surface::reparented() { frame_ = TopLevelOf(display_, connection_.root(), window_.get()); }
+
+Surface::News Surface::shownAgain() {
+  const bool wasIconic = iconic();
+  const Held was = held_;
+  if (held_ != Held::PickedWhileHidden) held_ = Held::Shown;
+  askRectAskedWhileIconic();
+  if (!wantVisible_) {
+    if (was == Held::IconicWhileHidden) {
+      // The window manager brought back a hidden window that it had iconified for us: the user
+      // picked its task-bar entry.
+      held_ = Held::PickedWhileHidden;
+      return News::Picked;
+    }
+    // Taken in shown after all (the window manager read the hints before the window was hidden,
+    // or has no iconic state).
+    if (hiddenInTaskbar_) mappedThoughIconic();
+    return News::Nothing;
+  }
+  if (wantMinimized_ && !wasIconic) {
+    mappedThoughIconic();
+    return News::Nothing;
+  }
+  // A window manager that shows an iconified window has restored it.
+  restoredByWindowManager();
+  return tell(false);
+}
+
+Surface::News Surface::stateWritten() {
+  const long state = wmState();
+  const bool iconicNow = state == IconicState;
+  if (awaitingState_ && !iconicNow) {
+    // Mapped while it was to be iconic: shown after all once the window manager says so.
+    return state == NormalState && mapped_ ? shownAgain() : News::Nothing;
+  }
+  if (mapped_ && iconic() && !iconicNow) {
+    // Shown again by a window manager that kept it mapped while it was iconic.
+    noteMapped();
+    return shownAgain();
+  }
+  if (iconic() || !iconicNow) return News::Nothing;
+  // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it or
+  // where the window manager keeps iconic windows mapped and hides them itself. A state written
+  // by another client on a window that stays on the screen is no minimize.
+  if (mapped_ && !wantsIconic() && !hiddenWhileMapped()) return News::Nothing;
+  held_ = wantVisible_ ? Held::Iconic : Held::IconicWhileHidden;
+  iconifyDeadline_ = 0;
+  awaitingState_ = false;
+  // It does iconify, however long it took.
+  wm_.noteIconified();
+  // A hidden window is iconified only to keep its task-bar entry; that is no news.
+  return wantVisible_ ? tell(true) : News::Nothing;
+}
+
+Surface::News Surface::tell(bool minimized) {
+  if (minimized_ == minimized) return News::Nothing;
+  minimized_ = minimized;
+  return minimized ? News::Minimized : News::Restored;
+}
+
+long Surface::wmState() const {
+  const auto state = ReadLongs(display_, window_.get(), atoms_.wmState, atoms_.wmState);
+  return state && !state->empty() ? static_cast<long>((*state)[0]) : WithdrawnState;
+}
+
+bool Surface::hiddenWhileMapped() const {
+  // Only a compositing window manager can keep a window mapped and still off the screen; it
+  // says so in the state it keeps of the window as well.
+  if (!wm_.composited()) return false;
+  const auto state = ReadLongs(display_, window_.get(), atoms_.netWmState, XA_ATOM);
+  return state && std::find(state->begin(), state->end(), atoms_.netWmStateHidden) != state->end();
+}
+
 void Surface::noteMapped() {
-  mapped = true;
+  mapped_ = true;
   mappedAt_ = MonotonicMs();
   showsAgainDone_ = wm_.composited() ? 0 : kShowAgainAfterMs.size();
 }
@@ -337,7 +484,7 @@ bool Surface::showAgainIfDue(std::int64_t now) {
   if (due == 0 || now < due) return false;
   while (showsAgainDone_ < kShowAgainAfterMs.size() && mappedAt_ + kShowAgainAfterMs[showsAgainDone_] <= now)
     ++showsAgainDone_;
-  if (!mapped || !wantVisible_ || shapedAway_ || !presented_) return false;
+  if (!mapped_ || !wantVisible_ || shapedAway_ || !presented_) return false;
   return image_->put(window_.get(), gc_.get(), {0, 0, image_->width(), image_->height()});
 }
 
@@ -349,9 +496,9 @@ void Surface::iconify() {
       writeInitialState();
       map();
     }
-  } else if (mapped && MonotonicMs() < mappedAt_ + kMapSettleMs && wm_.composited()) {
+  } else if (mapped_ && MonotonicMs() < mappedAt_ + kMapSettleMs && wm_.composited()) {
     iconifyHeldUntil_ = mappedAt_ + kMapSettleMs;
-  } else if (mapped) {
+  } else if (mapped_) {
     iconifyHeldUntil_ = 0;
     XIconifyWindow(display_, window_.get(), connection_.screen());
     // A window manager that lists what the window allows is taken at its word; one that does not
@@ -375,7 +522,7 @@ void Surface::iconify() {
 void Surface::sendHeldIconify(std::int64_t now) {
   if (iconifyHeldUntil_ == 0 || now < iconifyHeldUntil_) return;
   iconifyHeldUntil_ = 0;
-  if (mapped && !iconic && wantsIconic()) iconify();
+  if (mapped_ && !iconic() && wantsIconic()) iconify();
   XFlush(display_);
 }
 
@@ -409,7 +556,7 @@ void Surface::iconifyRefused() {
   mapRequestedIconic_ = false;
   if (wantMinimized_) {
     wantMinimized_ = false;
-    minimized = false;
+    minimized_ = false;
     writeWmHints();
   } else if (hiddenInTaskbar_) {
     hiddenInTaskbar_ = false;
@@ -431,7 +578,7 @@ void Surface::coveredByActive(std::int64_t activeSince) {
   // Given the keyboard before the raise, it is still the window manager's doing when it comes
   // over ours so soon after the activation.
   const bool windowManagers = activeSince >= raisedAt_ || now - activeSince <= kAutoRaiseMs;
-  if (!mapped || !windowManagers || activeSince == answeredActivation_ || now >= heldOnTopUntil_) return;
+  if (!mapped_ || !windowManagers || activeSince == answeredActivation_ || now >= heldOnTopUntil_) return;
   // Once for each activation: a later raise of the same window is the user's.
   answeredActivation_ = activeSince;
   askRaise();
@@ -507,14 +654,14 @@ void Surface::activate() {
     raise();
     return;
   }
-  if (wm_.supports(atoms_.netActiveWindow) && !mapped) {
+  if (wm_.supports(atoms_.netActiveWindow) && !mapped_) {
     // Asked before the window manager has taken the window in (or shown it again), the request
     // would reach it late: after a hide, it would bring the hidden window back. It goes out once
     // the window is mapped, if the window is still to be shown.
     activateWhenMapped_ = true;
   } else if (wm_.supports(atoms_.netActiveWindow)) {
     SendToRoot(display_, connection_.root(), window_.get(), atoms_.netActiveWindow, {1, CurrentTime, 0, 0, 0});
-  } else if (mapped) {
+  } else if (mapped_) {
     XRaiseWindow(display_, window_.get());
     XSetInputFocus(display_, window_.get(), RevertToPointerRoot, CurrentTime);
   }
@@ -527,7 +674,7 @@ void Surface::setMinimized(bool minimize) {
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.
       iconifyDeadline_ = MonotonicMs();
-    } else if (!hiddenInTaskbar_ && !iconic) {
+    } else if (!hiddenInTaskbar_ && !iconic()) {
       iconify();
     }
   } else {
@@ -597,7 +744,7 @@ void Surface::setSizeLimits(SIZEL minimum, SIZEL maximum) {
 
 bool Surface::beginInteractiveMove(unsigned edges, POINTL pointer, unsigned button) {
   const int direction = MoveResizeDirection(edges);
-  if (direction < 0 || !mapped || !wm_.supports(atoms_.netWmMoveResize)) return false;
+  if (direction < 0 || !mapped_ || !wm_.supports(atoms_.netWmMoveResize)) return false;
   const POINTL p = PointToX(pointer, screenHeight());
   // The window manager cannot take the pointer while the press that started this holds it.
   XUngrabPointer(display_, CurrentTime);

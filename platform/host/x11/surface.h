@@ -1,6 +1,61 @@
 // One of our top-level windows on the X server: an X window without window-manager decorations
 // (our frame draws its own), its pixels, and the properties that tell the window manager and the
 // task bar about it. Requests go to the server; what really happened comes back as events.
+//
+// The window's life with the window manager. The surface alone moves it on: the program through
+// its operations (show, hide, minimize, restore), the server through what the event translator
+// reports (mappedByServer, unmappedByServer, stateWritten), time through the host's passes before
+// it waits (the deadlines below), and a change of window manager through handOver. The states, as
+// the surface's fields hold them (what the window manager holds of a taken-in window is one named
+// state, Held; the rest is still read from several fields):
+//
+//   Withdrawn        not asked to be mapped: never shown, or hidden where nothing keeps its entry
+//   Waiting          asked to be mapped (shown or iconic, as its hints say), not taken in yet;
+//                    asked again after 3 s, withdrawn first where it is to be iconic
+//   OnTheWay         mapped while it is to be iconic, its WM_STATE not written yet (Fluxbox);
+//                    1.5 s for the iconic state
+//   Shown            mapped and not iconic; an iconify asked may be held until 600 ms after the
+//                    map (a compositing one) and is waited for 1.5 s where the window manager
+//                    lists no allowed actions; the pels shown again 0.4, 1.2 and 3 s after the
+//                    map under a compositor
+//   Iconic           minimized: the window manager holds it iconic while the program shows it
+//   IconicWhileHidden  iconic while the program hides it, shaped out of sight, its entry kept
+//   PickedWhileHidden  shown by the window manager from the task bar while the program hides it
+//   ShapedAway       a window outside the task bar hidden by an empty shape, still mapped and
+//                    managed (only where a window manager is)
+//
+// What each report does in each state (-: nothing; "told" is what the program hears):
+//
+//   state            mapped              WM_STATE iconic        WM_STATE normal   deadline
+//   Waiting          Shown; to be        Iconic (told           Shown             map asked again
+//                    iconic: OnTheWay,   minimized) or
+//                    or asked to         IconicWhileHidden
+//                    iconify (*)
+//   OnTheWay         -                   as from Waiting        Shown, asked to   refused (**)
+//                                                               iconify (*)
+//   Shown            -                   Iconic, told           -                 refused (**)
+//                                        minimized; not when
+//                                        still mapped unasked
+//                                        (another client's)
+//   Iconic           Shown, told         -                      (still mapped)    -
+//                    restored                                   Shown, restored
+//   IconicWhileHidden  PickedWhileHidden, -                    as mapped         -
+//                    told activated
+//   PickedWhileHidden  -                 IconicWhileHidden      -                 hidden again
+//                                                                                 before waiting
+//   Withdrawn, ShapedAway: no report of the window manager's moves them.
+//
+//   (*) unless it was asked to be taken in iconic already: that window manager maps iconic windows
+//       anyway, and the window is refused at once.
+//   (**) a minimized window is told restored and a hidden one withdrawn; a window manager that
+//       lists no allowed actions is taken not to iconify until it iconifies one after all.
+//
+// The program's show maps (a hidden one in the task bar is deiconified by the map), its hide
+// iconifies a window with a task-bar entry where the window manager can (IconicWhileHidden, or
+// taken in iconic when never mapped), shapes away one outside the task bar under a window manager,
+// and withdraws any other; its minimize iconifies (told restored at once where nothing can), its
+// restore maps and activates. A change of window manager hands every window over in the state the
+// program holds (see handOver); while it is under way, the host reports nothing of the windows.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -21,7 +76,7 @@ namespace platform::host::x11 {
 
 class Surface {
  public:
-  Surface(const Connection& connection, const Atoms& atoms, const WindowManager& wm, SurfaceId id,
+  Surface(const Connection& connection, const Atoms& atoms, WindowManager& wm, SurfaceId id,
           const Rect& screenRect, bool sharedMemory, std::int64_t holdOnTopMs);
 
   SurfaceId id() const { return id_; }
@@ -83,47 +138,45 @@ class Surface {
   // the server would not give the pointer (another client holds it, or the window is not mapped).
   bool grabInput();
 
-  // State the event translation keeps up to date.
   bool wantVisible() const { return wantVisible_; }
-  bool mapped = false;
-  // The window manager has mapped the window, or shown it again while it kept it mapped.
-  void noteMapped();
   // A compositing window manager may drop what is drawn while it shows a window coming: the
   // pixels are shown again a few times after (when the next is due: 0 for none).
   std::int64_t showAgainAt() const;
   // True when the server reads the pels later (see present).
   bool showAgainIfDue(std::int64_t now);
-  // Iconic as last reported to the layer.
-  bool minimized = false;
+
+  // ---- What the server says of the window. The event translator reports it; the surface decides
+  // what it means for the window's life with the window manager, and says what the program is to
+  // hear of it: minimized or restored by the window manager, or picked by the user in the task bar
+  // while hidden.
+  enum class News { Nothing, Minimized, Restored, Picked };
+  News mappedByServer();
+  News unmappedByServer();
+  // WM_STATE was written, or _NET_WM_STATE of a mapped window (a window manager that keeps the
+  // window mapped while iconic writes both when it iconifies it or shows it again, in either
+  // order).
+  News stateWritten();
+  // Given another parent: a window manager's frame, or the root.
+  void reparented();
+
+  bool mapped() const { return mapped_; }
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
-  bool iconic = false;
-  // A hidden window that keeps its task-bar entry is iconified rather than withdrawn; once the
-  // window manager has done so, a map by it means the user picked the entry.
-  bool iconicWhileHidden = false;
+  bool iconic() const { return held_ == Held::Iconic || held_ == Held::IconicWhileHidden; }
+  // The child of the root that holds the window: a window manager's frame, or the window.
+  Window frame() const { return frame_; }
   // The window manager showed the window from the task bar while the program keeps it hidden:
   // hidden again unless the program shows it before it next waits.
-  bool shownByWindowManager = false;
+  bool shownByWindowManager() const { return held_ == Held::PickedWhileHidden; }
+  // The window manager's activation of the window may be the user's pick: a window the program
+  // hides gets the focus from the user's pick in the task bar once the window manager has hidden
+  // it there; before that, it is only the window manager activating a window it has just taken in.
+  bool mayBePickedByUser() const { return wantVisible_ || held_ == Held::IconicWhileHidden || shownByWindowManager(); }
 
   // ---- Iconic on request. A window that is to be iconic (minimized, or hidden with its task-bar
   // entry) is mapped iconic when the window manager takes it in, or iconified once it is mapped.
   bool wantsIconic() const { return wantMinimized_ || hiddenInTaskbar_; }
   bool wantsMinimized() const { return wantMinimized_; }
   bool hiddenInTaskbar() const { return hiddenInTaskbar_; }
-  // The window manager mapped the window while it was to be iconic: asks again, unless it was
-  // asked to take it in iconic already, which a window manager without an iconic state ignores.
-  void mappedThoughIconic();
-  // The window manager mapped the window while it was to be iconic and has yet to write its state:
-  // one taking it in iconic may map it on the way and say so only after (Fluxbox). Given the time
-  // of an iconify to say it.
-  void mappedBeforeItsState();
-  bool awaitingState() const { return awaitingState_; }
-  // The window manager has made the window iconic.
-  void becameIconic() {
-    iconifyDeadline_ = 0;
-    awaitingState_ = false;
-  }
-  // The window manager has shown the iconic window again (the user picked it).
-  void restoredByWindowManager();
   // An iconify held back while the window manager still shows the window coming (see iconify):
   // when it is due (0: none), and sending it once it is.
   std::int64_t iconifyHeldUntil() const { return iconifyHeldUntil_; }
@@ -144,8 +197,19 @@ class Surface {
     return due;
   }
 
+  // ---- A change of window manager (see WindowManager::follow). What the last one was asked or
+  // held is void, and the window is handed to the new one (or to none) in the state the program
+  // holds: shown, iconic (minimized, or hidden with its task-bar entry) or withdrawn, with its
+  // state written anew and nothing of the last one's left on it. Where nothing iconifies, a
+  // minimized window is shown and a hidden one withdrawn, as they are without a window manager:
+  // true when the window is no longer minimized as the program was last told.
+  bool handOver();
+  // What the server reported of the window before it was handed over (serials below this) is
+  // stale: the hand-over read the window as it was then.
+  unsigned long handedOverAt() const { return handedOverAt_; }
+
   // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
-  bool awaitingWindowManager() const { return mapRequested_ && !mapped && !iconic; }
+  bool awaitingWindowManager() const { return mapRequested_ && !mapped_ && !iconic(); }
   std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
   // Asks for the window's place and map once more.
   void askWindowManagerAgain();
@@ -158,12 +222,6 @@ class Surface {
     awaitingAnswer_ = false;
     return answer;
   }
-  // Shown again by the window manager after it held the window iconic: asks again for a place
-  // or size asked meanwhile.
-  void askRectAskedWhileIconic();
-
-  // The child of the root that holds the window: a window manager's frame, or the window.
-  Window frame = None;
 
   // Hidden by being shaped to nothing while it stays mapped (see setVisible): the user sees
   // nothing of it, though the server still counts it as mapped.
@@ -179,6 +237,28 @@ class Surface {
   bool presented() const { return presented_; }
 
  private:
+  // The window manager has mapped the window, or shown it again while it kept it mapped.
+  void noteMapped();
+  // The window manager shows the window (again).
+  News shownAgain();
+  // The window manager mapped the window while it was to be iconic: asks again, unless it was
+  // asked to take it in iconic already, which a window manager without an iconic state ignores.
+  void mappedThoughIconic();
+  // The window manager mapped the window while it was to be iconic and has yet to write its state:
+  // one taking it in iconic may map it on the way and say so only after (Fluxbox). Given the time
+  // of an iconify to say it.
+  void mappedBeforeItsState();
+  // The window manager has shown the iconic window again (the user picked it).
+  void restoredByWindowManager();
+  // The program is told of a minimize or restore once.
+  News tell(bool minimized);
+  // The state the window manager wrote in WM_STATE; WithdrawnState while it has written none.
+  long wmState() const;
+  // A compositing window manager holds the mapped window off the screen.
+  bool hiddenWhileMapped() const;
+  // Shown again by the window manager after it held the window iconic: asks again for a place
+  // or size asked meanwhile.
+  void askRectAskedWhileIconic();
   // Asks for the window's place and size (rect_).
   void askRect();
   void writeInitialState();
@@ -188,7 +268,7 @@ class Surface {
   void iconify();
   // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
   void changeState(bool add, Atom first, Atom second);
-  bool managed() const { return wm_.present() && (mapped || hiddenInTaskbar_); }
+  bool managed() const { return wm_.present() && (mapped_ || hiddenInTaskbar_); }
   void writeNormalHints();
   bool canShape() const;
   void setShape(bool empty);
@@ -197,7 +277,7 @@ class Surface {
 
   const Connection& connection_;
   const Atoms& atoms_;
-  const WindowManager& wm_;
+  WindowManager& wm_;
   Display* display_;
   SurfaceId id_;
   Rect rect_;
@@ -207,11 +287,24 @@ class Surface {
   std::unique_ptr<PixelImage> image_;
   XSizeHints normalHints_{};
   bool wantVisible_ = false;
+  Window frame_ = None;
+  bool mapped_ = false;
+  bool minimized_ = false;  // iconic as last told to the program
+  // What the window manager holds of the window: shown (or nothing yet); iconic while the program
+  // shows it (minimized); iconic while the program hides it, which it does to keep the task-bar
+  // entry, so that a map by the window manager means the user picked the entry; shown from the
+  // task bar while the program hides it.
+  enum class Held { Shown, Iconic, IconicWhileHidden, PickedWhileHidden };
+  Held held_ = Held::Shown;
   bool listed_ = true;
   bool keepAbove_ = false;
   bool takesFocus_ = true;
   bool hasEntry_ = false;         // given a task-bar entry of its own (a switch-list entry)
   bool hiddenInTaskbar_ = false;  // hidden by iconifying, so that the entry stays
+  // Hidden by the program while it has a task-bar entry: iconified where a window manager can,
+  // else withdrawn until one that can comes.
+  bool keepsEntryWhileHidden_ = false;
+  unsigned long handedOverAt_ = 0;
   bool popup_ = false;
   bool shapedAway_ = false;
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar

@@ -29,7 +29,7 @@ Surface* SurfaceDirectory::findWindow(Window window) const {
 
 Surface* SurfaceDirectory::findFrame(Window frame) const {
   for (const auto& [id, surface] : surfaces_) {
-    if (surface->frame == frame && frame != surface->window()) return surface.get();
+    if (surface->frame() == frame && frame != surface->window()) return surface.get();
   }
   return nullptr;
 }

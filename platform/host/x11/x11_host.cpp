@@ -354,6 +354,12 @@ class X11Host final : public Host {
         notePointerMoved();
         continue;
       }
+      bool mayTellOfAChange = wm_.mayTellOfAChange(xevent);
+      Surface* s = surfaceWhoseLifeItTellsOf(xevent, mayTellOfAChange);
+      if (mayTellOfAChange && wm_.follow()) handOverEveryWindow();
+      // What becomes of our windows while the window manager changes is nobody's choice, and what
+      // was reported of them before they were handed over is stale.
+      if (s && (wm_.changing() || xevent.xany.serial < s->handedOverAt())) continue;
       translator_.translate(xevent, ready_);
     }
   }
@@ -364,6 +370,53 @@ class X11Host final : public Host {
       Event moved;
       moved.kind = EventKind::PointerMoved;
       ready_.push_back(moved);
+    }
+  }
+
+  // Our surface whose life with the window manager the event tells of: shown, hidden, taken in,
+  // let go, moved, or its state written (nullptr: none). One shown, hidden, taken in or let go, or
+  // the window manager's state written on it, may be the first news that the window manager has
+  // changed: the server maps the windows a dead one held before it destroys the dead one's windows.
+  Surface* surfaceWhoseLifeItTellsOf(const XEvent& e, bool& mayTellOfAChange) const {
+    const Window root = connection_->root();
+    Surface* s = nullptr;
+    bool news = true;
+    switch (e.type) {
+      case MapNotify:
+        if (e.xmap.event != root) s = surfaces_.findWindow(e.xmap.window);
+        break;
+      case UnmapNotify:
+        if (e.xunmap.event != root) s = surfaces_.findWindow(e.xunmap.window);
+        break;
+      case ReparentNotify:
+        if (e.xreparent.event != root) s = surfaces_.findWindow(e.xreparent.window);
+        break;
+      case ConfigureNotify:
+        s = e.xconfigure.event == root ? surfaces_.findFrame(e.xconfigure.window)
+                                       : surfaces_.findWindow(e.xconfigure.window);
+        news = false;
+        break;
+      case PropertyNotify:
+        if (e.xproperty.atom == atoms_.wmState || e.xproperty.atom == atoms_.netWmState)
+          s = surfaces_.findWindow(e.xproperty.window);
+        news = e.xproperty.atom == atoms_.wmState;
+        break;
+      default: break;
+    }
+    if (s && news) mayTellOfAChange = true;
+    return s;
+  }
+
+  // Every window goes to the new window manager (or to none) as the program holds it.
+  void handOverEveryWindow() {
+    stacking_.reset();
+    for (const auto& [window, id] : surfaces_.windows()) {
+      Surface* s = surfaces_.find(id);
+      if (!s || !s->handOver()) continue;
+      Event restored;
+      restored.kind = EventKind::Restored;
+      restored.surface = id;
+      ready_.push_back(restored);
     }
   }
 
@@ -558,7 +611,8 @@ class X11Host final : public Host {
     const std::int64_t now = MonotonicMs();
     for (const auto& [window, id] : surfaces_.windows()) {
       Surface* s = surfaces_.find(id);
-      if (s && wm_.present() && s->awaitingWindowManager() && now >= s->mapRequestedAt() + kMapRetryMs) {
+      if (s && wm_.present() && !wm_.changing() && s->awaitingWindowManager() &&
+          now >= s->mapRequestedAt() + kMapRetryMs) {
         stacking_.reset();
         s->askWindowManagerAgain();
       }
@@ -569,7 +623,7 @@ class X11Host final : public Host {
     std::int64_t next = 0;
     for (const auto& [window, id] : surfaces_.windows()) {
       const Surface* s = surfaces_.find(id);
-      if (!s || !wm_.present() || !s->awaitingWindowManager()) continue;
+      if (!s || !wm_.present() || wm_.changing() || !s->awaitingWindowManager()) continue;
       const std::int64_t at = s->mapRequestedAt() + kMapRetryMs;
       if (next == 0 || at < next) next = at;
     }
@@ -601,7 +655,7 @@ class X11Host final : public Host {
     if (lost()) return;
     for (const auto& [window, id] : surfaces_.windows()) {
       Surface* s = surfaces_.find(id);
-      if (s && s->shownByWindowManager && !s->wantVisible()) {
+      if (s && s->shownByWindowManager() && !s->wantVisible()) {
         stacking_.reset();
         s->setVisible(false);
       }

@@ -153,9 +153,15 @@ start_with_h() {
   wait_until frame_off_screen || { note "the frame shows: $(frame_state)"; return 1; }
   # Hidden at start-up means hidden for good, whatever the window manager does once it has taken
   # the windows in.
+  holds_for_a_while frame_off_screen || { note "the frame came back by itself: $(frame_state)"; return 1; }
+}
+
+# The condition holds for the next 2 s (a window manager that has just taken a window in may still
+# change it).
+holds_for_a_while() {
   local end=$((SECONDS + 2))
   while [ "$SECONDS" -lt "$end" ]; do
-    frame_off_screen || { note "the frame came back by itself: $(frame_state)"; return 1; }
+    "$@" || return 1
     sleep 0.2
   done
 }
