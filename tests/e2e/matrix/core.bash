@@ -78,16 +78,6 @@ restart_minimized() {
   look_at 630 90 || { note "$PICKED_NOT_PAINTED"; return 1; }
 }
 
-# The eyes' window when the frame is hidden, by its size: EYES_WIN.
-find_hidden_eyes() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
-    read_window "$id" || continue
-    [ "$DX $DY $DW $DH" = "$EYES_X $EYES_Y $EYES_W $EYES_H" ] && { EYES_WIN=$id; return 0; }
-  done
-  return 1
-}
-
 # The root window's child that holds window $1: its window manager's frame, or the window itself.
 root_child_of() {
   local w=$1 info
