@@ -48,6 +48,7 @@ readonly CHAOS_HEAVY_WMS="mutter kwin"
 CHAOS_KINDS=
 CHAOS_WMS=
 CHAOS_WM=          # the window manager running now, none when empty
+CHAOS_WM_PIDS=()   # the sessions of the window managers started
 CHAOS_STEPS=()     # what the round did, for the report
 CHAOS_SEEN=        # what the last look saw
 EXPECT=            # shown, minimized or hidden: what the user should see
@@ -92,21 +93,24 @@ chaos_wm_process() {
   esac
 }
 
+# A window manager alive other than the one whose check window was $1.
+wm_took_over() {
+  local now
+  now=$(chaos_check_window)
+  [ -n "$now" ] && [ "$now" != "$1" ]
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Starts the window manager (replacing the one running with "replace") and waits until it has
 # taken the screen and shows a window.
 chaos_start_wm() {
   local wm=$1 how=${2:-} old old_pid=$WM_PID
   old=$(chaos_check_window)
-  if [ "$how" = replace ] && [ "$wm" = fluxbox ]; then
-    # fluxbox cannot take the screen over: the old one ends first.
-    stop_wm
-    old_pid=
-    old=
-  fi
   launch_wm "$WORK" "$wm" "$how" || return 1
+  CHAOS_WM_PIDS+=("$WM_PID")
   CHAOS_WM=$wm
-  local new=
-  if ! wait_until -t 40 eval 'new=$(chaos_check_window); [ -n "$new" ] && [ "$new" != "$old" ]'; then
+  if ! wait_until -t 40 wm_took_over "$old"; then
     note "$wm did not take the screen: $(tail -n 5 "$WORK/$wm.log" | tr '\n' ' ')"
     return 1
   fi
@@ -114,11 +118,22 @@ chaos_start_wm() {
     # The replaced one ends by itself; what it started ends with its session.
     local pid=$WM_PID
     WM_PID=$old_pid
-    wait_until eval '! kill -0 "$old_pid" 2>/dev/null' || note "the replaced window manager did not end"
+    wait_until ended "$old_pid" || note "the replaced window manager did not end"
     stop_wm
     WM_PID=$pid
   fi
   screen_shows_a_window "$WORK" 2>>"$WORK/chaos-steps.log" || { note "$wm shows no window"; return 1; }
+}
+
+# Ends every window manager the round started, also one left by a start that failed.
+chaos_stop_wms() {
+  local pid
+  for pid in "${CHAOS_WM_PIDS[@]}" "$WM_PID"; do
+    WM_PID=$pid
+    stop_wm
+  done
+  CHAOS_WM_PIDS=()
+  CHAOS_WM=
 }
 
 chaos_crash_wm() {
@@ -130,15 +145,6 @@ chaos_crash_wm() {
 }
 
 # ---- what the user sees --------------------------------------------------------------------------
-
-# GLINTER_WIN: the frame, shown or not (the program's window titled "Glinter").
-chaos_find_frame() {
-  local id
-  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
-  done
-  return 1
-}
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $NF}'; }
 # Mapped and not iconic: a compositing window manager (mutter) keeps its iconic windows mapped.
@@ -190,7 +196,7 @@ listed() { taskbar_entries | tr '\n' ' ' | sed 's/ $//'; }
 chaos_state_ok() {
   CHAOS_SEEN=
   glinter_alive || { CHAOS_SEEN="the program ended"; return 1; }
-  chaos_find_frame || { CHAOS_SEEN="no frame window"; return 1; }
+  find_any_frame || { CHAOS_SEEN="no frame window"; return 1; }
   local frame_hex state shown_ours=() id eyes=
   frame_hex=$(printf '0x%x' "$GLINTER_WIN")
   state=$(wm_state "$GLINTER_WIN")
@@ -377,7 +383,7 @@ step_hide() {
 }
 
 step_pick() {
-  [ -n "$CHAOS_WM" ] && chaos_find_frame || return 2
+  [ -n "$CHAOS_WM" ] && find_any_frame || return 2
   if [ "$(chaos_random 2)" -eq 0 ]; then
     chaos_step "pick from the task bar (wmctrl -i -a) while $EXPECT"
     wmctrl -i -a "$GLINTER_WIN"
@@ -414,7 +420,7 @@ dragged_there() {
 }
 
 step_close() {
-  chaos_find_frame || return 2
+  find_any_frame || return 2
   local least closed=$EXPECT wm=$CHAOS_WM
   least=$(min_size)
   if [ -n "$CHAOS_WM" ]; then
@@ -466,12 +472,20 @@ step_crash() {
   chaos_start_wm "$next" || return 1
 }
 
+# fluxbox neither hands the screen over nor takes it over: it is ended, and the next one started.
 step_replace() {
   [ -n "$CHAOS_WM" ] || return 2
   local next
   next=$(chaos_pick $CHAOS_WMS)
-  chaos_step "$next --replace over $CHAOS_WM"
-  chaos_start_wm "$next" replace || return 1
+  if [ "$CHAOS_WM" = fluxbox ] || [ "$next" = fluxbox ]; then
+    chaos_step "$CHAOS_WM ends (SIGTERM), $next starts"
+    stop_wm
+    CHAOS_WM=
+    chaos_start_wm "$next" || return 1
+  else
+    chaos_step "$next --replace over $CHAOS_WM"
+    chaos_start_wm "$next" replace || return 1
+  fi
 }
 
 step_compositor() {
@@ -513,8 +527,7 @@ chaos_round() {
   # The desktop as the round wants it at the start.
   stop_pid "$COMPOSITOR_PID"
   COMPOSITOR_PID=
-  stop_wm
-  CHAOS_WM=
+  chaos_stop_wms
   local wm start=plain
   wm=$(chaos_pick $CHAOS_WMS)
   local starts=(plain plain)
@@ -605,6 +618,7 @@ run_chaos_round() {
   [ -z "${GLINTER_CHAOS_VERBOSE:-}" ] || cat "$WORK/chaos-steps.log"
   stop_pid "$COMPOSITOR_PID"
   COMPOSITOR_PID=
+  chaos_stop_wms
   return $ok
 }
 

@@ -114,15 +114,6 @@ readonly EYES_UNDER_BEHIND="the eyes lie under the window behind them"
 # A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
 wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
 
-# The frame, shown or not: the program's window titled "Glinter".
-find_any_frame() {
-  local id
-  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
-  done
-  return 1
-}
-
 # Starts the program with -h and the given switches: the eyes alone show, where the client of the
 # frame in its first place would be, and the frame stays off the screen, the task bar's one entry
 # where the window manager can keep one; GLINTER_WIN is the frame, EYES_WIN the eyes.
