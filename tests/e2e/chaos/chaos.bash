@@ -39,7 +39,7 @@ readonly CHAOS_ALL_KINDS="stalled_start late_wm stall stall_user crash replace c
 # The seeds and the kinds of steps CI runs, in this one place. Kinds left out of CI because the
 # program fails them today (see the note of the change that added this list): stalled_start,
 # late_wm, stall_user, crash, replace.
-readonly CHAOS_CI_SEEDS="101 103 104 105"
+readonly CHAOS_CI_SEEDS="101 102 103 104"
 readonly CHAOS_CI_KINDS="stall compositor minimize hide pick drag close"
 # Window managers of every round; one of the heavy ones joins one round in four.
 readonly CHAOS_LIGHT_WMS="openbox xfwm4 icewm fluxbox"
@@ -271,6 +271,13 @@ chaos_write_profile() {
   STORED_HIDE=$hide
 }
 
+# A stored coordinate as the program reads it: its low 16 bits, signed.
+low16() {
+  local v=$(($1 & 0xFFFF))
+  [ "$v" -lt 32768 ] || v=$((v - 65536))
+  echo "$v"
+}
+
 # The frame's least size as the window manager is told it: "width height".
 min_size() {
   xprop -id "$GLINTER_WIN" WM_NORMAL_HINTS 2>/dev/null | awk '/minimum size:/ {print $(NF - 2), $NF}'
@@ -283,7 +290,8 @@ chaos_check_profile() {
   local closed=$1 wm=$2 least=$3 info left bottom right top state options hide
   profile_intact || return 1
   info=$(profile_value "Window info")
-  left=$(le32 "$info" 0) bottom=$(le32 "$info" 4) right=$(le32 "$info" 8) top=$(le32 "$info" 12)
+  left=$(low16 "$(le32 "$info" 0)") bottom=$(low16 "$(le32 "$info" 4)")
+  right=$(low16 "$(le32 "$info" 8)") top=$(low16 "$(le32 "$info" 12)")
   state=${info:40:8}
   local w=$((right - left)) h=$((top - bottom)) min_w=1 min_h=1
   [ -z "$least" ] || read -r min_w min_h <<<"$least"
