@@ -359,6 +359,7 @@ on_screen() { [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$1" -lt "$SCREEN_W" ] && [ 
 
 step_minimize() {
   [ -n "$CHAOS_WM" ] && [ "$EXPECT" = shown ] && frame_place || return 2
+  CHAOS_USER_ACTED=1
   local x=$((FX + FW - BORDER - 11)) y=$((FY + BORDER + TITLE / 2))
   if on_screen "$x" "$y" && [ "$(chaos_random 2)" -eq 0 ]; then
     chaos_step "minimize with the frame's button at $x,$y"
@@ -390,11 +391,13 @@ step_hide() {
       ;;
     *) return 2 ;;
   esac
+  CHAOS_USER_ACTED=1
   xdotool mousemove "$x" "$y" click 1
 }
 
 step_pick() {
   [ -n "$CHAOS_WM" ] && find_any_frame || return 2
+  CHAOS_USER_ACTED=1
   if [ "$(chaos_random 2)" -eq 0 ]; then
     chaos_step "pick from the task bar (wmctrl -i -a) while $EXPECT"
     wmctrl -i -a "$GLINTER_WIN"
@@ -411,6 +414,7 @@ step_drag() {
   [ "$EXPECT" = shown ] && frame_place || return 2
   local x=$((FX + FW / 2)) y=$((FY + BORDER + TITLE / 2))
   on_screen "$x" "$y" || return 2
+  CHAOS_USER_ACTED=1
   local tx=$((20 + $(chaos_random $((SCREEN_W - FW - 40))))) ty=$((20 + $(chaos_random $((SCREEN_H - FH - 40)))))
   chaos_step "drag the title bar from $x,$y: the frame from $FX,$FY to $tx,$ty"
   xdotool mousemove "$x" "$y" mousedown 1
@@ -476,13 +480,20 @@ stall_with() {
   return 0
 }
 
+# Killed, and the same or another one started 0 to 3 s later; now and then the user hides, shows
+# or drags the frame while none runs.
 step_crash() {
   [ -n "$CHAOS_WM" ] || return 2
-  local next seconds
+  local next seconds during
   next=$(chaos_pick "$CHAOS_WM" $CHAOS_WMS)
   seconds=$(chaos_tenths 30)
-  chaos_step "kill -9 $CHAOS_WM, $next started $seconds s later"
+  during=$(chaos_pick none none hide drag)
+  chaos_step "kill -9 $CHAOS_WM, $next started $seconds s later$([ "$during" = none ] || echo ", the user's $during meanwhile")"
   chaos_crash_wm
+  if [ "$during" != none ]; then
+    chaos_user_step "$during"
+    [ $? -ne 1 ] || return 1
+  fi
   sleep "$seconds"
   chaos_start_wm "$next" || return 1
 }
@@ -517,8 +528,22 @@ step_compositor() {
 
 # ---- a round -------------------------------------------------------------------------------------
 
-# Runs a step of the kind and checks what follows: 2 when the step cannot be done now.
+# Where what shows of the program lies: "x y width height" of the shown frame or of the hidden
+# eyes, nothing while minimized.
+chaos_place() {
+  case $EXPECT in
+    shown) read_window "$GLINTER_WIN" && echo "$DX $DY $DW $DH" ;;
+    hidden) find_eyes && echo "$EX $EY $EW $EH" ;;
+  esac
+}
+
+# Runs a step of the kind and checks what follows: 2 when the step cannot be done now. What the
+# window manager or a compositor does moves nothing of the program, unless the user acted meanwhile.
+CHAOS_USER_ACTED=0
 chaos_user_step() {
+  local before=
+  case $1 in stall | crash | replace | compositor) before=$(chaos_place) ;; esac
+  CHAOS_USER_ACTED=0
   "step_$1"
   local outcome=$?
   [ "$outcome" -ne 2 ] || return 2
@@ -527,6 +552,11 @@ chaos_user_step() {
   chaos_settle || return 1
   if [ "$1" = drag ]; then
     dragged_there || { chaos_fail "dragged to $DRAG_TO, the frame lies at $FX,$FY"; return 1; }
+  fi
+  if [ -n "$before" ] && [ "$CHAOS_USER_ACTED" -eq 0 ]; then
+    local after
+    after=$(chaos_place)
+    [ "$after" = "$before" ] || { chaos_fail "the $EXPECT $([ "$EXPECT" = shown ] && echo frame || echo eyes) moved from ($before) to ($after)"; return 1; }
   fi
 }
 
