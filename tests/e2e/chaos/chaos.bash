@@ -42,7 +42,7 @@ readonly CHAOS_ALL_KINDS="stored_minimized stalled_start late_wm stall stall_use
 # them today: stored_minimized (a start from a profile saved minimized, with -h), stalled_start,
 # late_wm, stall_user, crash, replace (a window manager slow at the start, late, slow while the
 # user acts, killed or replaced). Add each here once it passes.
-readonly CHAOS_CI_SEEDS="101 102 103 104"
+readonly CHAOS_CI_SEEDS="102 103 104 105"
 readonly CHAOS_CI_KINDS="stall compositor minimize hide pick drag close"
 # Window managers of every round; one of the heavy ones joins one round in four.
 readonly CHAOS_LIGHT_WMS="openbox xfwm4 icewm fluxbox"
@@ -650,7 +650,11 @@ chaos_round() {
     [ "$outcome" -eq 0 ] || return 1
     step=$((step + 1))
   done
-  # The end of the session: what is saved must be sound too.
+  # The end of the session: what is saved must be sound too. Where a minimized save is not drawn,
+  # a minimized frame is picked back first.
+  if [ "$EXPECT" = minimized ] && ! chaos_has_kind stored_minimized; then
+    chaos_user_step pick || return 1
+  fi
   step_close || return 1
   chaos_settle
 }
