@@ -60,14 +60,23 @@ STORED_HIDE=0      # the stored "hide at start-up" choice the program started wi
 SWITCHES=()
 COMPOSITOR_PID=
 
-chaos_random() { echo $((RANDOM % $1)); }
+# A number from 0 to $1 - 1, the next of the round's seed. The generator's state lives in a file:
+# draws are made in command substitutions, whose subshells would each start bash's RANDOM afresh.
+chaos_random() {
+  local state
+  state=$(<"$WORK/chaos-random")
+  state=$(((state * 1103515245 + 12345) & 0x7FFFFFFF))
+  echo "$state" >"$WORK/chaos-random"
+  echo $(((state >> 8) % $1))
+}
 chaos_pick() {
   local items=("$@")
-  echo "${items[$((RANDOM % ${#items[@]}))]}"
+  echo "${items[$(chaos_random ${#items[@]})]}"
 }
 # A random time in seconds with one decimal, up to the given tenths.
 chaos_tenths() {
-  local t=$((RANDOM % ($1 + 1)))
+  local t
+  t=$(chaos_random $(($1 + 1)))
   echo "$((t / 10)).$((t % 10))"
 }
 chaos_has_kind() { [[ " $CHAOS_KINDS " == *" $1 "* ]]; }
@@ -567,7 +576,7 @@ chaos_user_step() {
 
 chaos_round() {
   CHAOS_SEED=$1
-  RANDOM=$CHAOS_SEED
+  echo "$CHAOS_SEED" >"$WORK/chaos-random"
   CHAOS_STEPS=()
   : >"$WORK/chaos-steps.log"
   CHAOS_WMS=$CHAOS_LIGHT_WMS
