@@ -6,6 +6,7 @@
 #include "eyes/eyes_window.h"
 #include "eyes/image.h"
 #include "frame/background_capture.h"
+#include "frame/keep_on_top.h"
 #include "frame/options_in_force.h"
 #include "platform/window.h"
 
@@ -31,6 +32,7 @@ void HideFrame(HWND hwnd) {
 void ShowFrame(HWND hwnd) {
   fFrameHidden = FALSE;
   fFrameHiddenBySwitch = FALSE;
+  ForgetWindowsKeptAbove();
   InvalidateEyes(hwnd, FALSE);
   WinSetParent(hwnd, hwndFrame, TRUE);
   // Brought back while the eyes were hidden for a capture, the frame would be empty.

@@ -1,5 +1,7 @@
 #include "frame/keep_on_top.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "eyes/image.h"
 #include "frame/background_capture.h"
@@ -22,11 +24,18 @@ static HWND hwndBlocking = NULLHANDLE;
 // A window that came over the eyes after a raise is a new one to climb over.
 static HWND hwndCoverAfterRaise = NULLHANDLE;
 static BOOL fCoverStayed = FALSE;
-// A window that stayed above the partly visible eyes through a whole series of raises: the
-// window manager keeps it above ours (a panel, an always-on-top window). It, and whatever lies
-// above it, is not climbed over again, or the eyes would vanish for a tick every few seconds for
-// ever. Forgotten once nothing lies above the eyes.
-static HWND hwndKeptAbove = NULLHANDLE;
+// The windows that stayed above the partly visible eyes through a whole series of raises: the
+// window manager keeps them above ours (a panel, an always-on-top window). They are not climbed
+// over again, or the eyes would vanish for a tick every few seconds for ever; a window above them
+// that comes over the eyes is climbed over as any other. Each counts only while the reason
+// holds: it still lies over the eyes, and it has not lost the window manager's above state since
+// it was seen to have it (fTopmost); a shown frame forgets them all.
+struct KEPTABOVE {
+  HWND hwnd;
+  BOOL fTopmost;
+};
+static constexpr LONG CKEPTABOVEMAX = 10;
+static KEPTABOVE akeptAbove[CKEPTABOVEMAX] = {};
 
 // A raise: the eyes are hidden on this tick and shown on top on the next, with a fresh image.
 static void StartRaise(HWND hwnd) {
@@ -34,14 +43,61 @@ static void StartRaise(HWND hwnd) {
   cRaiseTicks = CRAISEWAITTICKS;
 }
 
-// The lowest visible window from hwndAbove upwards that overlaps the eyes, looking no higher than
-// hwndStop; NULLHANDLE when there is none.
-static HWND CoveringWindow(HWND hwnd, HWND hwndAbove, HWND hwndStop) {
+static BOOL IsKeptAbove(HWND h) {
+  for (const KEPTABOVE& k : akeptAbove)
+    if (k.hwnd != NULLHANDLE && k.hwnd == h) return TRUE;
+  return FALSE;
+}
+
+static BOOL IsTopmost(HWND h) { return (WinQueryWindowULong(h, QWL_STYLE) & WS_TOPMOST) ? TRUE : FALSE; }
+
+// More windows kept above at once than there is room for: the one left out gets a series of
+// raises again now and then.
+static void CountKeptAbove(HWND h) {
+  for (KEPTABOVE& k : akeptAbove) {
+    if (k.hwnd == NULLHANDLE) {
+      k = {h, IsTopmost(h)};
+      return;
+    }
+  }
+}
+
+static void EyesScreenRect(HWND hwnd, RECTL* prcl) {
+  WinQueryWindowRect(hwnd, prcl);
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(prcl), 2);
+}
+
+static BOOL LiesAbove(HWND h, HWND hwndAbove) {
+  for (HWND hAbove = hwndAbove; hAbove != NULLHANDLE; hAbove = WinQueryWindow(hAbove, QW_PREV, FALSE))
+    if (hAbove == h) return TRUE;
+  return FALSE;
+}
+
+// Forgets each window kept above that no longer lies over the eyes (moved off them, sent below
+// them, unmapped or closed) or has lost the window manager's above state.
+static void ForgetWindowsNoLongerKeptAbove(HWND hwnd, HWND hwndAbove) {
   RECTL rcl;
-  WinQueryWindowRect(hwnd, &rcl);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rcl), 2);
-  for (HWND h = hwndAbove; h != NULLHANDLE && h != hwndStop; h = WinQueryWindow(h, QW_PREV, FALSE)) {
-    if (WindowOverlapsEyes(h, &rcl, TRUE)) return h;
+  EyesScreenRect(hwnd, &rcl);
+  for (KEPTABOVE& k : akeptAbove) {
+    if (k.hwnd == NULLHANDLE) continue;
+    BOOL fTopmost = IsTopmost(k.hwnd);
+    if (!WindowOverlapsEyes(k.hwnd, &rcl, TRUE) || !LiesAbove(k.hwnd, hwndAbove) || (k.fTopmost && !fTopmost)) {
+      k = {NULLHANDLE, FALSE};
+    } else if (fTopmost) {
+      k.fTopmost = TRUE;
+    }
+  }
+}
+
+void ForgetWindowsKeptAbove() { std::fill(akeptAbove, akeptAbove + CKEPTABOVEMAX, KEPTABOVE{NULLHANDLE, FALSE}); }
+
+// The lowest visible window from hwndAbove upwards that overlaps the eyes and is not kept above
+// them; NULLHANDLE when there is none.
+static HWND CoveringWindow(HWND hwnd, HWND hwndAbove) {
+  RECTL rcl;
+  EyesScreenRect(hwnd, &rcl);
+  for (HWND h = hwndAbove; h != NULLHANDLE; h = WinQueryWindow(h, QW_PREV, FALSE)) {
+    if (!IsKeptAbove(h) && WindowOverlapsEyes(h, &rcl, TRUE)) return h;
   }
   return NULLHANDLE;
 }
@@ -64,8 +120,10 @@ BOOL KeepOnTop(HWND hwnd) {
     return TRUE;
   }
 
+  ForgetWindowsNoLongerKeptAbove(hwnd, hwndAbove);
+
   if (cRaiseTicks != 0) {
-    HWND hwndCover = CoveringWindow(hwnd, hwndAbove, NULLHANDLE);
+    HWND hwndCover = CoveringWindow(hwnd, hwndAbove);
     if (cRaiseTicks == CRAISEWAITTICKS) {
       hwndCoverAfterRaise = hwndCover;
       fCoverStayed = TRUE;
@@ -78,12 +136,12 @@ BOOL KeepOnTop(HWND hwnd) {
     // the next tick.
     if (hwndCover == NULLHANDLE || !fCoverStayed) return TRUE;
     // It did not: the same window lay over the eyes all along.
-    if (hwndCover != hwndKeptAbove && --cRaiseTries != 0) {
+    if (--cRaiseTries != 0) {
       StartRaise(hwnd);
       return TRUE;
     }
     if (WinIsWindowShowing(hwnd)) {
-      hwndKeptAbove = hwndCover;
+      CountKeptAbove(hwndCover);
       return TRUE;
     }
     hwndBlocking = hwndAbove;
@@ -91,10 +149,8 @@ BOOL KeepOnTop(HWND hwnd) {
     return FALSE;
   }
 
-  if (hwndAbove == NULLHANDLE) hwndKeptAbove = NULLHANDLE;
-
   if (fFrameHidden && hwndAbove != NULLHANDLE && WinQuerySysModalWindow(HWND_DESKTOP) == NULLHANDLE &&
-      CoveringWindow(hwnd, hwndAbove, hwndKeptAbove) != NULLHANDLE) {
+      CoveringWindow(hwnd, hwndAbove) != NULLHANDLE) {
     StartRaise(hwnd);
     cRaiseTries = CRAISETRIES;
     return TRUE;

@@ -6,3 +6,7 @@
 
 // The first step of every tick: FALSE when the tick is to draw nothing.
 BOOL KeepOnTop(HWND hwnd);
+
+// The frame is shown: the windows kept above the hidden eyes are judged afresh when it is hidden
+// again.
+void ForgetWindowsKeptAbove();

@@ -119,6 +119,9 @@ inline constexpr ULONG WS_MAXIMIZED = 0x00800000;
 // The window draws only its own marks over its parent and siblings, which it neither hides nor
 // clips: what lies beneath shows through the rest of it (a group box over its controls).
 inline constexpr ULONG WS_SEETHROUGH = 0x00400000;
+// Another application's window that the window manager keeps above ordinary windows (always on
+// top). Read only: the style of another application's window tells this and WS_VISIBLE alone.
+inline constexpr ULONG WS_TOPMOST = 0x00200000;
 inline constexpr ULONG WS_TABSTOP = 0x00020000;
 inline constexpr ULONG WS_GROUP = 0x00010000;
 

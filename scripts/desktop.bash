@@ -88,12 +88,34 @@ start_desktop() {
 # Starts the window manager and waits until it has taken the screen: it announces itself on the
 # root window, and the one that composites has drawn a window.
 start_wm() {
-  local work=$1 wm=$2 log="$1/$2.log"
-  # In a session of its own, so that what it starts (a session bus) ends with it.
+  local work=$1 wm=$2
+  launch_wm "$work" "$wm" || return 1
+  # Some of them take seconds to start on a loaded machine.
+  if ! wait_until -t 30 window_manager_running; then
+    echo "desktop: $wm did not start:" >&2
+    cat "$work/$wm.log" >&2
+    return 1
+  fi
+  # A compositing one announces itself before it draws anything: the screen is ready once a
+  # window shows on it.
+  if ! screen_shows_a_window "$work"; then
+    echo "desktop: $wm shows no window:" >&2
+    cat "$work/$wm.log" >&2
+    return 1
+  fi
+}
+
+# Starts the window manager in a session of its own, so that what it starts (a session bus) ends
+# with it, and returns at once; WM_PID is the session's first process. With "replace" it takes the
+# screen from the one running (fluxbox cannot: the caller ends the old one first).
+launch_wm() {
+  local work=$1 wm=$2
+  local log="$work/$wm.log" replace=
+  [ "${3:-}" = replace ] && replace=--replace
   case $wm in
-    openbox) setsid openbox --sm-disable >"$log" 2>&1 & ;;
-    xfwm4) setsid xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
-    icewm) setsid icewm >"$log" 2>&1 & ;;
+    openbox) setsid openbox --sm-disable $replace >"$log" 2>&1 & ;;
+    xfwm4) setsid xfwm4 --compositor=off --sm-client-disable $replace >"$log" 2>&1 & ;;
+    icewm) setsid icewm $replace >"$log" 2>&1 & ;;
     fluxbox)
       # No tool bar, and no wallpaper: its setter says in a window of its own that it found no
       # program to set one with.
@@ -104,7 +126,7 @@ start_wm() {
       setsid fluxbox >"$log" 2>&1 &
       ;;
     # A session bus of its own; KWin composites with OpenGL in software.
-    kwin) setsid dbus-run-session -- kwin_x11 >"$log" 2>&1 & ;;
+    kwin) setsid dbus-run-session -- kwin_x11 $replace >"$log" 2>&1 & ;;
     mutter) setsid dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
     i3)
       # Floating, as i3 users float a window of its kind; no bar, which would need a status program.
@@ -121,19 +143,6 @@ I3
       ;;
   esac
   WM_PID=$!
-  # Some of them take seconds to start on a loaded machine.
-  if ! wait_until -t 30 window_manager_running; then
-    echo "desktop: $wm did not start:" >&2
-    cat "$log" >&2
-    return 1
-  fi
-  # A compositing one announces itself before it draws anything: the screen is ready once a
-  # window shows on it.
-  if ! screen_shows_a_window "$work"; then
-    echo "desktop: $wm shows no window:" >&2
-    cat "$log" >&2
-    return 1
-  fi
 }
 
 # Opens a window in a solid colour and waits until the screen shows it, then closes it. A window

@@ -40,6 +40,15 @@ bool WriteClassWord(Window& w, SHORT index, T value) {
   return true;
 }
 
+// Another application's window has no words of ours; its style tells what the host knows of it.
+ULONG ForeignStyle(Layer& layer, platform::host::ForeignId id) {
+  auto entry = FindForeign(layer.host().stacking(), id);
+  if (!entry) return 0;
+  ULONG style = entry->visible ? WS_VISIBLE : 0;
+  if (layer.host().keptAbove(id)) style |= WS_TOPMOST;
+  return style;
+}
+
 }  // namespace
 
 USHORT WinQueryWindowUShort(HWND hwnd, SHORT index) {
@@ -67,6 +76,9 @@ BOOL WinSetWindowUShort(HWND hwnd, SHORT index, USHORT us) {
 }
 
 ULONG WinQueryWindowULong(HWND hwnd, SHORT index) {
+  Layer* layer = RunningLayer();
+  if (!layer) return 0;
+  if (auto id = layer->foreign.idOf(hwnd)) return index == QWL_STYLE ? ForeignStyle(*layer, *id) : 0;
   Window* w = Find(hwnd);
   if (!w) return 0;
   if (index == QWL_STYLE) return w->style;

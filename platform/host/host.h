@@ -219,6 +219,10 @@ class Host {
   virtual void cancelInteractiveMove(SurfaceId) {}
   // Keeps the surface above ordinary windows, or no longer.
   virtual void setKeepAbove(SurfaceId, bool /*above*/) {}
+  // Whether the window manager keeps another application's window above ordinary windows (its
+  // always-on-top state, which the user or the application may take away again); asked afresh
+  // on each call.
+  virtual bool keptAbove(ForeignId) { return false; }
   // Whether showing or raising the surface gives it the keyboard focus (the default) or not.
   virtual void setFocusOnShow(SurfaceId, bool /*takesFocus*/) {}
   // Makes the surface a dialog of the owner's surface: kept with it, off the task bar.

@@ -66,6 +66,13 @@ class TransparencyTest : public ProgramTest {
     return n;
   }
   SurfaceId TopSurface() { return screen().stacking().back().surface; }
+  bool EyesAbove(ForeignId theirs) {
+    const auto stacking = screen().stacking();
+    const SurfaceId eyes = SurfaceOf(hwndClient);
+    auto at = [&](auto match) { return std::find_if(stacking.begin(), stacking.end(), match) - stacking.begin(); };
+    return EyesOnScreen() && at([&](const StackEntry& e) { return e.ours && e.surface == eyes; }) >
+                                 at([&](const StackEntry& e) { return !e.ours && e.foreign == theirs; });
+  }
   ForeignId TopForeign() { return screen().stacking().back().foreign; }
 
   // Runs up to cMax ticks, calling eachTick after every one; the number of the tick on which the
@@ -321,6 +328,104 @@ TEST_F(TransparencyTest, APartlyCoveringWindowThatStaysAboveGetsOneSeriesOfRaise
   EXPECT_TRUE(CaptureTicks(40, keepAbove).empty()) << "under the panel again, the eyes rest at once";
 }
 
+// A panel over part of the eyes that the window manager keeps above them: three raises, then the
+// eyes rest below it. Then the reason to rest goes, or a new window comes over the eyes: the eyes
+// climb again, once when the panel no longer stays above them, in a series of three (then rest)
+// when it, or the new one, still does.
+enum class KeptAboveChange {
+  kLosesTheAboveState,
+  kMovesOffTheEyesAndBack,
+  kIsUnmappedAndMappedAgain,
+  kClosesAndAnotherKeptAboveOpensThere,
+  kTheFrameIsShownAndHiddenAgain,
+  kAnotherKeptAboveComesOverThePanelAndTheEyes,
+};
+
+struct KeptAboveCase {
+  const char* name;
+  KeptAboveChange change;
+  bool fStaysAbove;  // a window the window manager keeps above the eyes lies over them afterwards
+};
+
+void PrintTo(const KeptAboveCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptAboveTest : public TransparencyTest, public testing::WithParamInterface<KeptAboveCase> {
+ protected:
+  void Change(ForeignId panel, const Rect& at) {
+    switch (GetParam().change) {
+      case KeptAboveChange::kLosesTheAboveState: screen().keepForeignAbove(panel, false); break;
+      case KeptAboveChange::kMovesOffTheEyesAndBack:
+        screen().moveForeign(panel, {0, 0, 30, 30});
+        RunTicks(2);
+        screen().moveForeign(panel, at);
+        break;
+      case KeptAboveChange::kIsUnmappedAndMappedAgain:
+        screen().showForeign(panel, false);
+        RunTicks(2);
+        screen().showForeign(panel, true);
+        break;
+      case KeptAboveChange::kClosesAndAnotherKeptAboveOpensThere:
+        screen().destroyForeign(panel);
+        RunTicks(2);
+        screen().keepForeignAbove(screen().openForeign(at, kRed), true);
+        break;
+      case KeptAboveChange::kTheFrameIsShownAndHiddenAgain:
+        // Between two ticks, so that no tick sees the frame shown.
+        screen().activateByUser(SurfaceOf(hwndFrame));
+        RunUntilIdle();
+        ASSERT_FALSE(fFrameHidden);
+        WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(301), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+        ASSERT_TRUE(fFrameHidden);
+        break;
+      case KeptAboveChange::kAnotherKeptAboveComesOverThePanelAndTheEyes: {
+        ForeignId other = screen().openForeign({at.x + 10, at.y + 10, 40, 40}, kRed);
+        screen().keepForeignAbove(other, true);
+        screen().raiseForeign(other);
+        ASSERT_EQ(TopForeign(), other);
+        break;
+      }
+    }
+  }
+};
+
+TEST_P(KeptAboveTest, TheEyesClimbAgainWhenTheReasonToRestGoes) {
+  StartHidden({"-t"});
+  RECTL r = Eyes();
+  const Rect panelRect{r.xLeft - 5, r.yBottom - 5, 30, 30};
+  ForeignId panel = screen().openForeign(panelRect, kGreen);
+  screen().keepForeignAbove(panel, true);
+  ASSERT_EQ(CaptureTicks(60).size(), 3u) << "kept above: three tries";
+  ASSERT_TRUE(CaptureTicks(40).empty()) << "then rest";
+  ASSERT_FALSE(EyesAbove(panel));
+
+  Change(panel, panelRect);
+  std::vector<int> raises = CaptureTicks(60);
+  ASSERT_FALSE(raises.empty()) << "the eyes never climbed again";
+  EXPECT_LE(raises[0], 3) << "climbed again at once";
+  if (GetParam().fStaysAbove) {
+    ASSERT_EQ(raises.size(), 3u) << "a window that truly stays above: three tries";
+    EXPECT_EQ(raises[1] - raises[0], 9);
+    EXPECT_EQ(raises[2] - raises[1], 9);
+  } else {
+    EXPECT_EQ(raises.size(), 1u);
+    EXPECT_TRUE(EyesAbove(panel)) << "the panel lies under the eyes now";
+  }
+  EXPECT_TRUE(CaptureTicks(40).empty()) << "then rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transparency, KeptAboveTest,
+    testing::Values(KeptAboveCase{"ItLosesTheAboveState", KeptAboveChange::kLosesTheAboveState, false},
+                    KeptAboveCase{"ItMovesOffTheEyesAndBack", KeptAboveChange::kMovesOffTheEyesAndBack, true},
+                    KeptAboveCase{"ItIsUnmappedAndMappedAgain", KeptAboveChange::kIsUnmappedAndMappedAgain, true},
+                    KeptAboveCase{"ItClosesAndAnotherKeptAboveOpensThere",
+                                  KeptAboveChange::kClosesAndAnotherKeptAboveOpensThere, true},
+                    KeptAboveCase{"TheFrameIsShownAndHiddenAgain", KeptAboveChange::kTheFrameIsShownAndHiddenAgain,
+                                  true},
+                    KeptAboveCase{"AnotherKeptAboveComesOverThePanelAndTheEyes",
+                                  KeptAboveChange::kAnotherKeptAboveComesOverThePanelAndTheEyes, true}),
+    [](const testing::TestParamInfo<KeptAboveCase>& info) { return std::string(info.param.name); });
+
 // The user raises a window over half of the eyes again, some time after the eyes climbed over it:
 // each time, the eyes climb over it again within 2.5 s (10 ticks). A window raised again before
 // the next tick looks like one the window manager keeps above: the third time in a row it is left
@@ -335,13 +440,6 @@ void PrintTo(const RaiseAgainCase& c, std::ostream* os) { *os << c.name; }
 
 class RaiseAgainTest : public TransparencyTest, public testing::WithParamInterface<RaiseAgainCase> {
  protected:
-  bool EyesAbove(ForeignId theirs) {
-    const auto stacking = screen().stacking();
-    const SurfaceId eyes = SurfaceOf(hwndClient);
-    auto at = [&](auto match) { return std::find_if(stacking.begin(), stacking.end(), match) - stacking.begin(); };
-    return EyesOnScreen() && at([&](const StackEntry& e) { return e.ours && e.surface == eyes; }) >
-                                 at([&](const StackEntry& e) { return !e.ours && e.foreign == theirs; });
-  }
   // The number of ticks until the eyes show above the window, or 0 when they do not within cMax.
   int TicksUntilAbove(ForeignId theirs, int cMax) {
     for (int tick = 1; tick <= cMax; tick++) {

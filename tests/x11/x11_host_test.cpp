@@ -629,6 +629,43 @@ TEST_F(X11HostTest, WithOpenboxOtherApplicationsWindowsCoverWhatTheyShow) {
   EXPECT_GE(r.x + r.cx, x + 200);
 }
 
+// The user gives another application's window the always-on-top state and takes it away again,
+// as wmctrl -b add,above / remove,above does: the host tells it each time it is asked.
+TEST_F(X11HostTest, WithOpenboxTheAboveStateOfAnotherApplicationsWindowIsSeen) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const Window other = foreignWindow(100, 100, 200, 150);
+  auto setAbove = [&](bool above) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = other;
+    message.xclient.message_type = XInternAtom(other_, "_NET_WM_STATE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = above ? 1 : 0;  // add, remove
+    message.xclient.data.l[1] = static_cast<long>(XInternAtom(other_, "_NET_WM_STATE_ABOVE", False));
+    message.xclient.data.l[3] = 2;  // from the user's tools
+    XSendEvent(other_, DefaultRootWindow(other_), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(other_, False);
+  };
+  auto keptAboveBecomes = [&](bool above) {
+    for (int i = 0; i < 100; ++i) {
+      backToTheQueue();
+      if (host_->keptAbove(other) == above) return true;
+      usleep(50000);
+    }
+    return false;
+  };
+  EXPECT_TRUE(keptAboveBecomes(false));
+  setAbove(true);
+  EXPECT_TRUE(keptAboveBecomes(true));
+  setAbove(false);
+  EXPECT_TRUE(keptAboveBecomes(false)) << "the state taken away without a restack";
+  XDestroyWindow(other_, other);
+  XSync(other_, False);
+  EXPECT_FALSE(host_->keptAbove(other)) << "a window that is gone";
+}
+
 TEST_F(X11HostTest, AnotherApplicationsChangesAreReportedAndSeen) {
   openHost();
   const Window other = foreignWindow(10, 10, 50, 50);

@@ -36,8 +36,10 @@ SurfaceId HeadlessHost::createSurface(const Rect& screenRect) {
   w.surface = nextSurface_++;
   w.rect = {screenRect.x, screenRect.y, std::max<LONG>(screenRect.cx, 0), std::max<LONG>(screenRect.cy, 0)};
   w.pixels.assign(static_cast<size_t>(w.rect.cx) * static_cast<size_t>(w.rect.cy), 0);
+  const SurfaceId id = w.surface;
   windows_.push_back(std::move(w));
-  return windows_.back().surface;
+  restackLayers();
+  return id;
 }
 
 void HeadlessHost::destroySurface(SurfaceId surface) {
@@ -85,6 +87,7 @@ void HeadlessHost::raise(SurfaceId surface) {
   auto it =
       std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.ours && w.surface == surface; });
   if (it != windows_.end()) std::rotate(it, it + 1, windows_.end());
+  restackLayers();
 }
 
 void HeadlessHost::lower(SurfaceId surface) {
@@ -133,6 +136,11 @@ void HeadlessHost::setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum
 // There is no window manager here: the layer tracks moves and sizes itself.
 void HeadlessHost::setKeepAbove(SurfaceId surface, bool above) {
   if (Window* w = find(surface)) w->state.keepAbove = above;
+}
+
+bool HeadlessHost::keptAbove(ForeignId window) {
+  const Window* w = findForeign(window);
+  return w && w->keptAbove;
 }
 
 void HeadlessHost::setFocusOnShow(SurfaceId surface, bool takesFocus) {
@@ -352,9 +360,11 @@ ForeignId HeadlessHost::openForeign(const Rect& screenRect, std::uint32_t argb, 
   w.rect = screenRect;
   w.visible = visible;
   w.colour = argb;
+  const ForeignId id = w.foreign;
   windows_.push_back(std::move(w));
+  restackLayers();
   queueStackingChanged();
-  return windows_.back().foreign;
+  return id;
 }
 
 void HeadlessHost::moveForeign(ForeignId window, const Rect& screenRect) {
@@ -376,7 +386,20 @@ void HeadlessHost::raiseForeign(ForeignId window) {
       std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return !w.ours && w.foreign == window; });
   if (it == windows_.end()) return;
   std::rotate(it, it + 1, windows_.end());
+  restackLayers();
   queueStackingChanged();
+}
+
+void HeadlessHost::keepForeignAbove(ForeignId window, bool above) {
+  if (Window* w = findForeign(window)) {
+    w->keptAbove = above;
+    restackLayers();
+    queueStackingChanged();
+  }
+}
+
+void HeadlessHost::restackLayers() {
+  std::stable_partition(windows_.begin(), windows_.end(), [](const Window& w) { return !w.keptAbove; });
 }
 
 void HeadlessHost::lowerForeign(ForeignId window) {

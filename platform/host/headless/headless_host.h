@@ -53,6 +53,7 @@ class HeadlessHost : public Host {
   void setIcon(SurfaceId surface, const std::vector<PixelBuffer>& sizes) override;
   void setSizeLimits(SurfaceId surface, SIZEL minimum, SIZEL maximum) override;
   void setKeepAbove(SurfaceId surface, bool above) override;
+  bool keptAbove(ForeignId window) override;
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override;
   void setDialogOwner(SurfaceId dialog, SurfaceId owner) override;
   void setPopup(SurfaceId surface, bool popup) override;
@@ -100,10 +101,13 @@ class HeadlessHost : public Host {
   void endSession(std::string reason);
   void loseDisplay();  // the display goes away under the program
 
-  // ---- Other applications' windows (each opens on top)
+  // ---- Other applications' windows (each opens on top, under those kept above)
   ForeignId openForeign(const Rect& screenRect, std::uint32_t argb, bool visible = true);
   void moveForeign(ForeignId window, const Rect& screenRect);
   void showForeign(ForeignId window, bool visible);
+  // The window manager's always-on-top state: a window kept above stays over every window that
+  // is not, whoever raises what; taken away, the window stays where it lies until restacked.
+  void keepForeignAbove(ForeignId window, bool above);
   void raiseForeign(ForeignId window);
   void lowerForeign(ForeignId window);
   void destroyForeign(ForeignId window);
@@ -152,6 +156,7 @@ class HeadlessHost : public Host {
     bool visible = false;
     bool minimized = false;
     std::uint32_t colour = 0;           // theirs
+    bool keptAbove = false;             // theirs
     std::vector<std::uint32_t> pixels;  // ours, rows top-down
     Region presented;                   // ours, surface coordinates
     SurfaceState state;
@@ -162,6 +167,8 @@ class HeadlessHost : public Host {
   void queue(Event event) { events_.push_back(std::move(event)); }
   void reportRect(SurfaceId surface, const Rect& screenRect, bool answer);
   void queueStackingChanged();
+  // Puts the windows kept above back over all others, keeping the order within each layer.
+  void restackLayers();
   void mouseEvent(EventKind kind, unsigned button);
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
 

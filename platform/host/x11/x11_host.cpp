@@ -154,6 +154,13 @@ class X11Host final : public Host {
   void setKeepAbove(SurfaceId surface, bool above) override {
     if (Surface* s = live(surface)) s->setKeepAbove(above);
   }
+  // The window's own _NET_WM_STATE: a window manager changes it without restacking anything
+  // when the window already lies where its new layer would put it, so it is read on each call.
+  bool keptAbove(ForeignId window) override {
+    if (lost()) return false;
+    const auto state = ReadLongs(display_, static_cast<Window>(window), atoms_.netWmState, XA_ATOM);
+    return state && std::find(state->begin(), state->end(), atoms_.netWmStateAbove) != state->end();
+  }
   void setFocusOnShow(SurfaceId surface, bool takesFocus) override {
     if (Surface* s = live(surface)) s->setFocusOnShow(takesFocus);
   }

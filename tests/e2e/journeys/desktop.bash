@@ -51,6 +51,15 @@ taskbar_entries() {
   done
 }
 
+# The frame, shown or not: the program's window titled "Glinter".
+find_any_frame() {
+  local id
+  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
+  done
+  return 1
+}
+
 # The free-standing eyes: the program's mapped window other than the frame. EX EY EW EH its place.
 find_eyes() {
   local id info

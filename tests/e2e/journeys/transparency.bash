@@ -38,6 +38,16 @@ open_other() {
     || { note "the other window ($name) did not show"; return 1; }
 }
 
+# The eyes' window when the frame is hidden, by its size: EYES_WIN.
+find_hidden_eyes() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
+    read_window "$id" || continue
+    [ "$DX $DY $DW $DH" = "$EYES_X $EYES_Y $EYES_W $EYES_H" ] && { EYES_WIN=$id; return 0; }
+  done
+  return 1
+}
+
 # Starts the program, hides its frame with a click on the eyes and waits until the eyes show.
 start_hidden() {
   start_glinter "$@" || return 1
@@ -176,3 +186,53 @@ transparent_eyes_follow_a_window_moved_behind_them() {
 
 journey rising_eyes_climb_over_a_window_raised_again
 journey transparent_eyes_follow_a_window_moved_behind_them
+
+# Window $1 lies above window $2 in the window manager's stacking (both managed and listed).
+listed_over() {
+  xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g' | tr ' ' '\n' \
+    | awk -v upper="$(printf '0x%x' "$1")" -v lower="$(printf '0x%x' "$2")" '
+      $1 == lower { seen = 1 } $1 == upper { found = seen; exit } END { exit !found }'
+}
+
+# Holds for the given seconds in a row, looked at every tenth of a second, within 20 s:
+# holds_for seconds command...
+holds_for() {
+  local need_ms=$(($1 * 1000)) since= now end=$((SECONDS + 20))
+  shift
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=$(date +%s%3N)
+    if "$@"; then
+      [ -n "$since" ] || since=$now
+      [ $((now - since)) -lt "$need_ms" ] || return 0
+    else
+      since=
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# With switch T, a window over the left half of the eyes that the window manager keeps above
+# (wmctrl's above state) gets three climbs, then the eyes rest under it. The state taken away, the
+# eyes climb over it again within 2.5 s; a window opened over them afterwards is climbed over too.
+rising_eyes_climb_again_once_a_window_is_no_longer_kept_above() {
+  start_hidden -t || return 1
+  find_hidden_eyes || { note "no eyes window"; return 1; }
+  open_other e2e-kept 00FF00 100x140+420+20 || return 1
+  local kept=$OTHER_WIN kept_pid=$OTHER_PID
+  wmctrl -i -r "$kept" -b add,above
+  wait_until eval 'xprop -id "$kept" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' || { note "openbox did not keep the window above"; return 1; }
+  # Three climbs 2.25 s apart, judged 2 s after the last: after 7 s the eyes rest under it.
+  holds_for 9 listed_over "$kept" "$EYES_WIN" || { note "the eyes never rested under the window kept above: $(xprop -root _NET_CLIENT_LIST_STACKING)"; return 1; }
+  wmctrl -i -r "$kept" -b remove,above
+  wait_until eval '! xprop -id "$kept" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' || { note "the above state stayed"; return 1; }
+  wait_within 2.5 listed_over "$EYES_WIN" "$kept" \
+    || { note "2.5 s after the window lost the above state, the eyes lie under it: $(xprop -root _NET_CLIENT_LIST_STACKING)"; return 1; }
+  wait_until hidden_eyes_look_at 2 90 || { note "over the window, the eyes do not show: $EYES_SEEN"; return 1; }
+  open_other e2e-new FF00FF 200x120+450+40 || return 1
+  wait_within 2.5 listed_over "$EYES_WIN" "$OTHER_WIN" \
+    || { note "2.5 s after a window opened over them, the eyes lie under it: $(xprop -root _NET_CLIENT_LIST_STACKING)"; stop_pid "$kept_pid"; return 1; }
+  stop_pid "$kept_pid"
+}
+
+journey rising_eyes_climb_again_once_a_window_is_no_longer_kept_above

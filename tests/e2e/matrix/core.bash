@@ -78,16 +78,6 @@ restart_minimized() {
   look_at 630 90 || { note "$PICKED_NOT_PAINTED"; return 1; }
 }
 
-# The eyes' window when the frame is hidden, by its size: EYES_WIN.
-find_hidden_eyes() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname '^glinter$' 2>/dev/null); do
-    read_window "$id" || continue
-    [ "$DX $DY $DW $DH" = "$EYES_X $EYES_Y $EYES_W $EYES_H" ] && { EYES_WIN=$id; return 0; }
-  done
-  return 1
-}
-
 # The root window's child that holds window $1: its window manager's frame, or the window itself.
 root_child_of() {
   local w=$1 info
@@ -123,15 +113,6 @@ readonly EYES_UNDER_BEHIND="the eyes lie under the window behind them"
 
 # A window manager without an iconic state (i3) has nothing a hidden frame could stay listed as.
 wm_iconifies() { [ "$DESKTOP_WM" != i3 ]; }
-
-# The frame, shown or not: the program's window titled "Glinter".
-find_any_frame() {
-  local id
-  for id in $(xdotool search --classname '^glinter$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q '= "Glinter"$' && { GLINTER_WIN=$id; return 0; }
-  done
-  return 1
-}
 
 # Starts the program with -h and the given switches: the eyes alone show, where the client of the
 # frame in its first place would be, and the frame stays off the screen, the task bar's one entry
