@@ -1950,9 +1950,14 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
   const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
 
   ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
+  // The new window manager takes each window in on its own time: the eyes may get their state
+  // after the frame is listed.
+  const auto eyesOnTop = [&] {
+    return attributesOf(eyesWindow).map_state == IsViewable && hasState(eyesWindow, "_NET_WM_STATE_ABOVE");
+  };
   const auto replaced = [&] {
     const auto check = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
-    return check != checkBefore && iconic(frameWindow) && listed(frameWindow);
+    return check != checkBefore && iconic(frameWindow) && listed(frameWindow) && eyesOnTop();
   };
   for (const Event& e : eventsUntil(replaced)) {
     EXPECT_NE(e.kind, EventKind::Activated) << "the change taken as a pick";
