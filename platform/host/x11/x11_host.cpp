@@ -24,6 +24,7 @@
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
 #include "platform/host/x11/surface_directory.h"
+#include "platform/host/x11/unread_news.h"
 #include "platform/host/x11/window_manager.h"
 #include "platform/host/x11/xft_dpi.h"
 
@@ -42,6 +43,7 @@ class X11Host final : public Host {
         monitors_(display_, connection_->root()),
         refreshRates_(display_, connection_->root()),
         rawMotion_(*connection_),
+        news_(*connection_),
         options_(options),
         dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
@@ -307,6 +309,8 @@ class X11Host final : public Host {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
       } else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
         connection_->markLost();
+      } else if (ready > 0 && (fds[1].revents & POLLIN)) {
+        news_.socketReady();
       }
     }
   }
@@ -338,9 +342,15 @@ class X11Host final : public Host {
     return quit;
   }
 
-  // Everything the server has sent, without waiting.
+  // Everything the server has sent, without waiting. The socket is read once, and not at all
+  // when nothing can have come: the program asks several times per message it handles.
   void readX() {
-    while (!lost() && XPending(display_) > 0) {
+    if (lost()) return;
+    // Nothing new asked of the server since the last look, which sent everything: no flush due.
+    if (!news_.mayBeThere()) return;
+    news_.looking();
+    XPending(display_);
+    while (!lost() && XQLength(display_) > 0) {
       XEvent xevent;
       XNextEvent(display_, &xevent);
       if (MayRestack(xevent)) stacking_.reset();
@@ -688,6 +698,7 @@ class X11Host final : public Host {
   MonitorList monitors_;
   RefreshRates refreshRates_;
   RawMotionWatch rawMotion_;
+  UnreadNews news_;
   SignalPipe signals_;
   X11HostOptions options_;
   double dpi_;  // the desktop's Xft.dpi as last read
