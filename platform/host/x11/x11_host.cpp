@@ -89,6 +89,7 @@ class X11Host final : public Host {
   }
 
   PixelBuffer pixels(SurfaceId surface) override {
+    awaitSharedPelsRead();
     Surface* s = surfaces_.find(surface);
     return s ? s->pixels() : PixelBuffer{};
   }
@@ -264,6 +265,7 @@ class X11Host final : public Host {
     // time starts.
     if (!lost()) sync();
     presentsUnsent_ = presentsUnread_ = false;
+    sharedSentUpTo_ = 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 
@@ -323,15 +325,18 @@ class X11Host final : public Host {
     ++syncs_;
   }
 
-  // The program may draw into the pixels again once it has handled what it is about to take from
-  // its queue: what was presented is sent now, and shared pels are read by the server first.
+  // What was presented is sent when the program goes to its queue. Shared pels are drawn into
+  // again only once the server has read them (awaitSharedPelsRead); the round trip the program
+  // makes anyway before it draws (it asks where the pointer is) usually shows that it has.
   void finishPresents() {
-    if (!lost() && presentsUnread_) {
-      sync();
-    } else if (!lost() && presentsUnsent_) {
-      XFlush(display_);
-    }
+    if (!lost() && (presentsUnsent_ || presentsUnread_)) XFlush(display_);
+    if (!lost() && presentsUnread_) sharedSentUpTo_ = NextRequest(display_) - 1;
     presentsUnsent_ = presentsUnread_ = false;
+  }
+
+  void awaitSharedPelsRead() {
+    if (sharedSentUpTo_ != 0 && !lost() && LastKnownRequestProcessed(display_) < sharedSentUpTo_) sync();
+    sharedSentUpTo_ = 0;
   }
   Surface* live(SurfaceId surface) { return lost() ? nullptr : surfaces_.find(surface); }
 
@@ -711,7 +716,8 @@ class X11Host final : public Host {
   unsigned buttons_ = 0;
   bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
   bool presentsUnsent_ = false;  // presents not yet sent to the server
-  bool presentsUnread_ = false;  // shared pels the server may not have read yet
+  bool presentsUnread_ = false;  // shared pels presented, not yet sent
+  unsigned long sharedSentUpTo_ = 0;  // the last present of shared pels the server may not have read (0: none)
   std::uint64_t syncs_ = 0;      // round trips made to have presents carried out
 };
 
