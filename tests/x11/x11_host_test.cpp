@@ -445,7 +445,8 @@ TEST_P(X11PresentTest, PresentedPixelsReachTheScreenUprightAndOnlyTheChangedPart
   EXPECT_EQ(host_->pixels(s).height, 20);
 }
 
-// A paint of a dialog presents once per control; all of it must cost one round trip at most.
+// A paint of a dialog presents once per control; all of it must cost one round trip at most, and
+// that only when the program draws again before the server has answered anything since.
 TEST_P(X11PresentTest, ManyPresentsCostOneRoundTripWhenTheProgramGoesBackToItsQueue) {
   openHost({.sharedMemory = GetParam()});
   const SurfaceId s = shownSurface({100, 50, 250, 250});
@@ -457,9 +458,13 @@ TEST_P(X11PresentTest, ManyPresentsCostOneRoundTripWhenTheProgramGoesBackToItsQu
   for (int i = 0; i < 25; ++i) host_->present(s, {(i % 5) * 48, (i / 5) * 48, 40, 40});
   EXPECT_EQ(RoundTripsForPresents(*host_), before) << "a present waited for the server";
   backToTheQueue();
-  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  EXPECT_EQ(RoundTripsForPresents(*host_), before) << "sending the presents waited for the server";
+  host_->pixels(s);  // about to draw again: the shared pels must have been read by now
+  EXPECT_LE(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  const std::uint64_t afterDrawing = RoundTripsForPresents(*host_);
   backToTheQueue();  // nothing new presented: nothing to wait for
-  EXPECT_EQ(RoundTripsForPresents(*host_) - before, GetParam() ? 1u : 0u);
+  host_->pixels(s);
+  EXPECT_EQ(RoundTripsForPresents(*host_), afterDrawing);
   // The controls' parts reached the screen, the first and the last, and only they (X rows from
   // the top).
   EXPECT_EQ(screenPixel(120, 479 - 50 - 20), 0x00FF00u);

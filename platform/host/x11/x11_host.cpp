@@ -24,6 +24,7 @@
 #include "platform/host/x11/signal_pipe.h"
 #include "platform/host/x11/stacking_query.h"
 #include "platform/host/x11/surface_directory.h"
+#include "platform/host/x11/unread_news.h"
 #include "platform/host/x11/window_manager.h"
 #include "platform/host/x11/xft_dpi.h"
 
@@ -42,6 +43,7 @@ class X11Host final : public Host {
         monitors_(display_, connection_->root()),
         refreshRates_(display_, connection_->root()),
         rawMotion_(*connection_),
+        news_(*connection_),
         options_(options),
         dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
@@ -87,6 +89,7 @@ class X11Host final : public Host {
   }
 
   PixelBuffer pixels(SurfaceId surface) override {
+    awaitSharedPelsRead();
     Surface* s = surfaces_.find(surface);
     return s ? s->pixels() : PixelBuffer{};
   }
@@ -269,6 +272,7 @@ class X11Host final : public Host {
     // time starts.
     if (!lost()) sync();
     presentsUnsent_ = presentsUnread_ = false;
+    sharedSentUpTo_ = 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 
@@ -314,6 +318,8 @@ class X11Host final : public Host {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
       } else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
         connection_->markLost();
+      } else if (ready > 0 && (fds[1].revents & POLLIN)) {
+        news_.socketReady();
       }
     }
   }
@@ -326,15 +332,18 @@ class X11Host final : public Host {
     ++syncs_;
   }
 
-  // The program may draw into the pixels again once it has handled what it is about to take from
-  // its queue: what was presented is sent now, and shared pels are read by the server first.
+  // What was presented is sent when the program goes to its queue. Shared pels are drawn into
+  // again only once the server has read them (awaitSharedPelsRead); the round trip the program
+  // makes anyway before it draws (it asks where the pointer is) usually shows that it has.
   void finishPresents() {
-    if (!lost() && presentsUnread_) {
-      sync();
-    } else if (!lost() && presentsUnsent_) {
-      XFlush(display_);
-    }
+    if (!lost() && (presentsUnsent_ || presentsUnread_)) XFlush(display_);
+    if (!lost() && presentsUnread_) sharedSentUpTo_ = NextRequest(display_) - 1;
     presentsUnsent_ = presentsUnread_ = false;
+  }
+
+  void awaitSharedPelsRead() {
+    if (sharedSentUpTo_ != 0 && !lost() && LastKnownRequestProcessed(display_) < sharedSentUpTo_) sync();
+    sharedSentUpTo_ = 0;
   }
   Surface* live(SurfaceId surface) { return lost() ? nullptr : surfaces_.find(surface); }
 
@@ -345,9 +354,15 @@ class X11Host final : public Host {
     return quit;
   }
 
-  // Everything the server has sent, without waiting.
+  // Everything the server has sent, without waiting. The socket is read once, and not at all
+  // when nothing can have come: the program asks several times per message it handles.
   void readX() {
-    while (!lost() && XPending(display_) > 0) {
+    if (lost()) return;
+    // Nothing new asked of the server since the last look, which sent everything: no flush due.
+    if (!news_.mayBeThere()) return;
+    news_.looking();
+    XPending(display_);
+    while (!lost() && XQLength(display_) > 0) {
       XEvent xevent;
       XNextEvent(display_, &xevent);
       if (MayRestack(xevent)) stacking_.reset();
@@ -695,6 +710,7 @@ class X11Host final : public Host {
   MonitorList monitors_;
   RefreshRates refreshRates_;
   RawMotionWatch rawMotion_;
+  UnreadNews news_;
   SignalPipe signals_;
   X11HostOptions options_;
   double dpi_;  // the desktop's Xft.dpi as last read
@@ -707,7 +723,8 @@ class X11Host final : public Host {
   unsigned buttons_ = 0;
   bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
   bool presentsUnsent_ = false;  // presents not yet sent to the server
-  bool presentsUnread_ = false;  // shared pels the server may not have read yet
+  bool presentsUnread_ = false;  // shared pels presented, not yet sent
+  unsigned long sharedSentUpTo_ = 0;  // the last present of shared pels the server may not have read (0: none)
   std::uint64_t syncs_ = 0;      // round trips made to have presents carried out
 };
 
