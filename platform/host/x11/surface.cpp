@@ -349,8 +349,9 @@ bool Surface::handOver() {
     setShape(outOfSight_);
   }
   // The last window manager's word on the window went with it. A new one writes its own, and may
-  // have done so already by the time its announcement reaches us: that word is kept.
-  if (!wm_.present()) XDeleteProperty(display_, window_.get(), atoms_.wmState);
+  // have taken the window in (into a frame of its own) by the time its announcement reaches us:
+  // that word is kept.
+  if (!wm_.present() || frame_ == window_.get()) XDeleteProperty(display_, window_.get(), atoms_.wmState);
   // A window to be iconic is taken in anew, iconic from its hints (a new window manager that took
   // it in as the last one left it lets go of it first); one to be off the screen is withdrawn.
   const bool seen = wantVisible_ || hiddenInTaskbar_ || shapedAway_;
