@@ -336,6 +336,16 @@ class X11HostTest : public testing::Test {
     return found;
   }
 
+  Window parentOf(Window w) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(other_, w, &root, &parent, &children, &count)) return None;
+    if (children) XFree(children);
+    return parent;
+  }
+
   bool titled(Window w, const char* title) {
     if (!title) return true;
     char* name = nullptr;
@@ -1608,8 +1618,8 @@ class X11WindowManagerTimingTest : public X11HostTest {
     for (const Event& e : settle()) events.push_back(e);
     return events;
   }
-  // Events until the window manager has been running again for a moment after a stop.
-  std::vector<Event> afterAStopOf(int ms) {
+  // The events of the next given milliseconds.
+  std::vector<Event> eventsFor(int ms) {
     std::vector<Event> events;
     Event event;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -1617,6 +1627,11 @@ class X11WindowManagerTimingTest : public X11HostTest {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
       if (host_->nextEvent(event, left)) events.push_back(event);
     }
+    return events;
+  }
+  // Events until the window manager has been running again for a moment after a stop.
+  std::vector<Event> afterAStopOf(int ms) {
+    std::vector<Event> events = eventsFor(ms);
     wm_->signal(SIGCONT);
     for (const Event& e : settle()) events.push_back(e);
     return events;
@@ -1953,6 +1968,7 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
   ASSERT_TRUE(iconic(frameWindow));
   const Window eyesWindow = ourWindow("eyes");
   const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
+  const Window oldFrame = parentOf(frameWindow);
 
   ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
   // The new window manager takes each window in on its own time: the eyes may get their state
@@ -1962,9 +1978,14 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
   };
   const auto replaced = [&] {
     const auto check = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
-    return check != checkBefore && iconic(frameWindow) && listed(frameWindow) && eyesOnTop();
+    return check != checkBefore && parentOf(frameWindow) != oldFrame && iconic(frameWindow) && listed(frameWindow) &&
+           eyesOnTop();
   };
-  for (const Event& e : eventsUntil(replaced)) {
+  std::vector<Event> events = eventsUntil(replaced);
+  // What the old one wrote on the windows and the root may stay there for a moment after it let
+  // go of them: the state has to hold.
+  for (const Event& e : eventsFor(1500)) events.push_back(e);
+  for (const Event& e : events) {
     EXPECT_NE(e.kind, EventKind::Activated) << "the change taken as a pick";
     EXPECT_NE(e.kind, EventKind::Restored);
   }
