@@ -90,6 +90,7 @@ wait_within() {
 }
 
 client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+hidden_frame_put_away() { frame_unmapped || xprop -id "$GLINTER_WIN" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null; }
 
 # With switch X the eyes float on a copy of the window behind them, and when that window moves
@@ -98,6 +99,10 @@ transparent_eyes_show_what_lies_behind() {
   open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
   start_hidden -x || return 1
   wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
+  # The focus the captures must leave alone is where the window manager puts it once it has taken
+  # the hidden frame off the screen (a compositing one is asked to a moment after the frame came).
+  wait_until eval 'hidden_frame_put_away && ! active_window | grep -qi "$(printf "0x%x" "$GLINTER_WIN")"' \
+    || { note "the window manager kept the hidden frame or its focus: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' '), $(active_window)"; return 1; }
   local clients active
   clients=$(client_list)
   active=$(active_window)
