@@ -1997,6 +1997,37 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
   EXPECT_TRUE(hasState(eyesWindow, "_NET_WM_STATE_ABOVE"));
 }
 
+// The user minimized the window there (not the program): the new window manager is handed it
+// minimized too, and it is not reported restored.
+TEST_P(X11WindowManagerReplacedTest, KeepsAWindowMinimizedThereMinimized) {
+  const Replacement& r = GetParam();
+  if (!OnPath(r.next[0])) GTEST_SKIP() << r.next[0] << " is not installed";
+  startWindowManager(r.first[0], std::vector<std::string>(r.first.begin() + 1, r.first.end()));
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = listedSurface("Glinter");
+  host_->setVisible(s, true);
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  eventsUntil([&] { return attributesOf(w).map_state == IsViewable && listed(w); });
+  XIconifyWindow(other_, w, DefaultScreen(other_));
+  XSync(other_, False);
+  EXPECT_TRUE(waitFor(EventKind::Minimized));
+  const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
+  const Window oldFrame = parentOf(w);
+
+  ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
+  const auto replaced = [&] {
+    return longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK") != checkBefore && parentOf(w) != oldFrame &&
+           iconic(w) && listed(w);
+  };
+  std::vector<Event> events = eventsUntil(replaced);
+  for (const Event& e : eventsFor(1500)) events.push_back(e);
+  for (const Event& e : events) EXPECT_NE(e.kind, EventKind::Restored);
+  EXPECT_TRUE(replaced()) << "iconic " << iconic(w) << ", listed " << listed(w) << ", viewable "
+                          << (attributesOf(w).map_state == IsViewable);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WindowManagers, X11WindowManagerReplacedTest,
     testing::Values(Replacement{"OpenboxByOpenbox",

@@ -449,7 +449,11 @@ Surface::News Surface::stateWritten() {
   // It does iconify, however long it took.
   wm_.noteIconified();
   // A hidden window is iconified only to keep its task-bar entry; that is no news.
-  return wantVisible_ ? tell(true) : News::Nothing;
+  if (!wantVisible_) return News::Nothing;
+  // Minimized there (by the user, or as the program asked): the program holds it minimized now, and
+  // a next window manager is handed it so.
+  wantMinimized_ = true;
+  return tell(true);
 }
 
 Surface::News Surface::tell(bool minimized) {
