@@ -54,8 +54,11 @@ CHAOS_WM=          # the window manager running now, none when empty
 CHAOS_WM_PIDS=()   # the sessions of the window managers started
 CHAOS_STEPS=()     # what the round did, for the report
 CHAOS_SEEN=        # what the last look saw
-EXPECT=            # shown, minimized or hidden: what the user should see
+EXPECT=            # shown, minimized or hidden: what the user should see (see chaos_state_ok)
 HIDDEN_BY_SWITCH=0 # hidden by -h and not shown since: a save does not store it as hidden
+HIDDEN_AT_START=0  # hidden at the start (-h or the stored choice) and not shown since: a save
+                   # keeps the minimized state the start had
+START_MINIMIZED=0  # the start was from a profile saved minimized
 STORED_HIDE=0      # the stored "hide at start-up" choice the program started with
 SWITCHES=()
 COMPOSITOR_PID=
@@ -204,7 +207,10 @@ painted() {
 # The program's windows a task bar lists: "id id ...".
 listed() { taskbar_entries | tr '\n' ' ' | sed 's/ $//'; }
 
-# Whether what the user sees is what EXPECT says; CHAOS_SEEN tells what was seen.
+# Whether what the user sees is what EXPECT says; CHAOS_SEEN tells what was seen. EXPECT
+# minimized_or_shown: a minimized frame through a time without a window manager, which the server
+# (or the one leaving) maps again; with none to pick it from the task bar it stays shown, unless
+# the next one came before the program saw that none was left.
 chaos_state_ok() {
   CHAOS_SEEN=
   glinter_alive || { CHAOS_SEEN="the program ended"; return 1; }
@@ -227,6 +233,17 @@ chaos_state_ok() {
       ! viewable "$GLINTER_WIN" && [ "$state" = Iconic ] || return 1
       [ ${#shown_ours[@]} -eq 0 ] || return 1
       [ "$(listed)" = "$frame_hex" ] || { CHAOS_SEEN+=" task-bar entries: $(listed);"; return 1; }
+      ;;
+    minimized_or_shown)
+      # Settles on the one seen.
+      EXPECT=minimized
+      chaos_state_ok && return 0
+      local seen=$CHAOS_SEEN
+      EXPECT=shown
+      chaos_state_ok && return 0
+      CHAOS_SEEN="$seen $CHAOS_SEEN"
+      EXPECT=minimized_or_shown
+      return 1
       ;;
     hidden)
       ! viewable "$GLINTER_WIN" || return 1
@@ -312,10 +329,11 @@ chaos_check_profile() {
   [ "$right" -gt 0 ] && [ "$left" -lt "$SCREEN_W" ] && [ "$top" -gt 0 ] && [ "$bottom" -lt "$SCREEN_H" ] \
     || { note "saved a place off the screen: $left $bottom $right $top"; return 1; }
   # Minimized is kept for a next start only under a window manager that can show the frame again,
-  # and only as the user left it: minimized, or minimized at a start with -h that hid it.
+  # and only as the user left it: minimized, or minimized at a start that hid it (with -h or by
+  # the stored choice) and not shown since.
   if [ "$state" = 00000001 ]; then
-    [ -n "$wm" ] && { [ "$closed" = minimized ] || { [ "$closed" = hidden ] && [ "$HIDDEN_BY_SWITCH" -eq 1 ]; }; } \
-      || { note "saved minimized, closed $closed (hidden by -h: $HIDDEN_BY_SWITCH) under ${wm:-no window manager}"; return 1; }
+    [ -n "$wm" ] && { [ "$closed" = minimized ] || { [ "$closed" = hidden ] && [ "$HIDDEN_AT_START" -eq 1 ]; }; } \
+      || { note "saved minimized, closed $closed (hidden since the start: $HIDDEN_AT_START) under ${wm:-no window manager}"; return 1; }
   elif [ "$closed" = minimized ]; then
     note "closed minimized, saved as \"$state\""
     return 1
@@ -342,7 +360,9 @@ chaos_random_switches() {
 # What a start shows: hidden with -h or the stored choice, else minimized as stored, else shown.
 chaos_expect_at_start() {
   local minimized=$1
+  START_MINIMIZED=$minimized
   HIDDEN_BY_SWITCH=0
+  HIDDEN_AT_START=1
   if [[ " ${SWITCHES[*]} " == *" -h "* ]]; then
     EXPECT=hidden
     HIDDEN_BY_SWITCH=1
@@ -353,6 +373,7 @@ chaos_expect_at_start() {
   else
     EXPECT=shown
   fi
+  [ "$EXPECT" = hidden ] || HIDDEN_AT_START=0
 }
 
 chaos_start_glinter() {
@@ -397,9 +418,13 @@ step_hide() {
       find_eyes || return 2
       x=$((EX + EW / 2 - 28)) y=$((EY + EH / 2))
       on_screen "$x" "$y" || return 2
-      chaos_step "click on the hidden eyes at $x,$y (show)"
+      # The frame comes back as it was: one that started minimized and was hidden at once comes
+      # back minimized, to its task-bar entry.
       EXPECT=shown
+      [ "$HIDDEN_AT_START" -eq 0 ] || [ "$START_MINIMIZED" -eq 0 ] || [ -z "$CHAOS_WM" ] || EXPECT=minimized
+      chaos_step "click on the hidden eyes at $x,$y (show; the user should see it $EXPECT)"
       HIDDEN_BY_SWITCH=0
+      HIDDEN_AT_START=0
       ;;
     *) return 2 ;;
   esac
@@ -417,7 +442,7 @@ step_pick() {
     chaos_step "pick from the task bar (xdotool windowactivate) while $EXPECT"
     xdotool windowactivate "$GLINTER_WIN" 2>/dev/null
   fi
-  [ "$EXPECT" = shown ] || HIDDEN_BY_SWITCH=0
+  [ "$EXPECT" = shown ] || HIDDEN_BY_SWITCH=0 HIDDEN_AT_START=0
   EXPECT=shown
 }
 
@@ -504,6 +529,7 @@ step_crash() {
   during=$(chaos_pick none none hide drag)
   chaos_step "kill -9 $CHAOS_WM, $next started $seconds s later$([ "$during" = none ] || echo ", the user's $during meanwhile")"
   chaos_crash_wm
+  [ "$EXPECT" != minimized ] || EXPECT=minimized_or_shown
   if [ "$during" != none ]; then
     chaos_user_step "$during"
     [ $? -ne 1 ] || return 1
@@ -521,6 +547,7 @@ step_replace() {
     chaos_step "$CHAOS_WM ends (SIGTERM), $next starts"
     stop_wm
     CHAOS_WM=
+    [ "$EXPECT" != minimized ] || EXPECT=minimized_or_shown
     chaos_start_wm "$next" || return 1
   else
     chaos_step "$next --replace over $CHAOS_WM"
