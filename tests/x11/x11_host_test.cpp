@@ -1716,6 +1716,33 @@ TEST_F(X11WindowManagerTimingTest, WindowShownMinimizedIsTakenInIconicAndRestore
   EXPECT_EQ(attributesOf(w).map_state, IsViewable);
 }
 
+// Started minimized and hidden at once, as a start with the frame hidden from a profile saved
+// minimized: a pick in the task bar restores it as well as showing it, so that the program draws
+// it (it stayed minimized to the program, and showed as a black box no one drew).
+TEST_F(X11WindowManagerTimingTest, AWindowStartedMinimizedAndHiddenIsRestoredByAPick) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = showMinimized();
+  host_->setVisible(s, false);
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  for (const Event& e : eventsUntil([&] { return iconic(w) && listed(w); })) {
+    EXPECT_NE(e.kind, EventKind::Restored);
+    EXPECT_NE(e.kind, EventKind::Activated);
+  }
+  ASSERT_TRUE(iconic(w));
+  pick(w);
+  bool restored = false;
+  bool activated = false;
+  for (const Event& e : eventsUntil([&] { return attributesOf(w).map_state == IsViewable; })) {
+    restored = restored || (e.kind == EventKind::Restored && e.surface == s);
+    activated = activated || (e.kind == EventKind::Activated && e.surface == s);
+  }
+  EXPECT_TRUE(restored) << "picked, but still minimized to the program";
+  EXPECT_TRUE(activated) << "the pick was not told";
+}
+
 // A window manager may map a window it takes in iconic on its way there, and write that it is
 // iconic only after (Fluxbox): that map is no restore, nor a sign that the window manager cannot
 // iconify. A map with the state written as normal is one.

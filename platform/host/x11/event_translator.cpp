@@ -319,6 +319,10 @@ void EventTranslator::tell(const Surface& surface, Surface::News news, std::dequ
     case Surface::News::Minimized: out.push_back(Make(EventKind::Minimized, surface.id())); break;
     case Surface::News::Restored: out.push_back(Make(EventKind::Restored, surface.id())); break;
     case Surface::News::Picked: setActive(surface.id(), out); break;
+    case Surface::News::RestoredAndPicked:
+      out.push_back(Make(EventKind::Restored, surface.id()));
+      setActive(surface.id(), out);
+      break;
   }
 }
 

@@ -408,9 +408,12 @@ Surface::News Surface::shownAgain() {
   if (!wantVisible_) {
     if (was == Held::IconicWhileHidden) {
       // The window manager brought back a hidden window that it had iconified for us: the user
-      // picked its task-bar entry.
+      // picked its task-bar entry. A minimized one (hidden as it started) is restored by it too.
       held_ = Held::PickedWhileHidden;
-      return News::Picked;
+      if (!wantMinimized_) return News::Picked;
+      restoredByWindowManager();
+      minimized_ = false;
+      return News::RestoredAndPicked;
     }
     // Taken in shown after all (the window manager read the hints before the window was hidden,
     // or has no iconic state).

@@ -148,8 +148,8 @@ class Surface {
   // ---- What the server says of the window. The event translator reports it; the surface decides
   // what it means for the window's life with the window manager, and says what the program is to
   // hear of it: minimized or restored by the window manager, or picked by the user in the task bar
-  // while hidden.
-  enum class News { Nothing, Minimized, Restored, Picked };
+  // while hidden (and restored with it, when it was minimized).
+  enum class News { Nothing, Minimized, Restored, Picked, RestoredAndPicked };
   News mappedByServer();
   News unmappedByServer();
   // WM_STATE was written, or _NET_WM_STATE of a mapped window (a window manager that keeps the
