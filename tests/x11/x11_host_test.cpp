@@ -1718,29 +1718,39 @@ TEST_F(X11WindowManagerTimingTest, WindowShownMinimizedIsTakenInIconicAndRestore
 
 // Started minimized and hidden at once, as a start with the frame hidden from a profile saved
 // minimized: a pick in the task bar restores it as well as showing it, so that the program draws
-// it (it stayed minimized to the program, and showed as a black box no one drew).
+// it, also when the program has shown the hidden frame meanwhile (a click on the eyes, which
+// leaves it minimized). It stayed minimized to the program, and showed as a black box no one drew.
 TEST_F(X11WindowManagerTimingTest, AWindowStartedMinimizedAndHiddenIsRestoredByAPick) {
   startOpenbox();
   if (HasFatalFailure() || IsSkipped()) return;
   openHost();
-  const SurfaceId s = showMinimized();
-  host_->setVisible(s, false);
-  const Window w = ourWindow("Glinter");
-  ASSERT_NE(w, None);
-  for (const Event& e : eventsUntil([&] { return iconic(w) && listed(w); })) {
-    EXPECT_NE(e.kind, EventKind::Restored);
-    EXPECT_NE(e.kind, EventKind::Activated);
+  for (const bool shownFirst : {false, true}) {
+    SCOPED_TRACE(shownFirst ? "shown by the program, then picked" : "picked while hidden");
+    const char* title = shownFirst ? "second" : "first";
+    const SurfaceId s = listedSurface(title);
+    host_->setMinimized(s, true);
+    host_->setVisible(s, true);
+    host_->setVisible(s, false);
+    const Window w = ourWindow(title);
+    ASSERT_NE(w, None);
+    for (const Event& e : eventsUntil([&] { return iconic(w) && listed(w); })) {
+      EXPECT_NE(e.kind, EventKind::Restored);
+      EXPECT_NE(e.kind, EventKind::Activated);
+    }
+    ASSERT_TRUE(iconic(w));
+    if (shownFirst) host_->setVisible(s, true);
+    pick(w);
+    bool restored = false;
+    bool activated = false;
+    for (const Event& e : eventsUntil([&] { return attributesOf(w).map_state == IsViewable; })) {
+      restored = restored || (e.kind == EventKind::Restored && e.surface == s);
+      activated = activated || (e.kind == EventKind::Activated && e.surface == s);
+    }
+    EXPECT_TRUE(restored) << "picked, but still minimized to the program";
+    EXPECT_TRUE(activated || shownFirst) << "the pick was not told";
+    host_->destroySurface(s);
+    settle();
   }
-  ASSERT_TRUE(iconic(w));
-  pick(w);
-  bool restored = false;
-  bool activated = false;
-  for (const Event& e : eventsUntil([&] { return attributesOf(w).map_state == IsViewable; })) {
-    restored = restored || (e.kind == EventKind::Restored && e.surface == s);
-    activated = activated || (e.kind == EventKind::Activated && e.surface == s);
-  }
-  EXPECT_TRUE(restored) << "picked, but still minimized to the program";
-  EXPECT_TRUE(activated) << "the pick was not told";
 }
 
 // A window manager may map a window it takes in iconic on its way there, and write that it is

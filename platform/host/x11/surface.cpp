@@ -424,9 +424,12 @@ Surface::News Surface::shownAgain() {
     mappedThoughIconic();
     return News::Nothing;
   }
-  // A window manager that shows an iconified window has restored it.
+  // A window manager that shows an iconified window has restored it. The program hears so also
+  // where it asked for the minimize itself and was never told of it.
+  if (!wantMinimized_) return tell(false);
   restoredByWindowManager();
-  return tell(false);
+  minimized_ = false;
+  return News::Restored;
 }
 
 Surface::News Surface::stateWritten() {
