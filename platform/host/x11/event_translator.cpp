@@ -252,14 +252,14 @@ void EventTranslator::onClientMessage(const XClientMessageEvent& e, std::deque<E
       XSendEvent(connection_.display(), connection_.root(), False, SubstructureNotifyMask | SubstructureRedirectMask,
                  &reply);
     }
-  } else if (e.message_type == atoms_.netActiveWindow && (!s->mapped() || s->iconifyHeldUntil() != 0) &&
+  } else if (e.message_type == atoms_.netActiveWindow && (!s->mapped() || s->iconifyHeld()) &&
              e.data.l[0] != 1) {
     // A task bar or pager asks for a window of ours that is not on the screen (a hidden frame,
     // or one still to be iconified): no window manager acts on that, so the program is told
     // directly. Our own requests (source 1, an application) are not news. A window manager that
     // restores the window as well adds nothing: the activation is reported once. One still to be
     // iconified may have the focus yet: that was for the window the program has since hidden.
-    if (active_ == s->id() && s->iconifyHeldUntil() != 0) active_ = 0;
+    if (active_ == s->id() && s->iconifyHeld()) active_ = 0;
     setActive(s->id(), out);
   }
 }

@@ -20,6 +20,10 @@
 namespace platform::host::x11 {
 namespace {
 
+// How long a window manager is given to take in a window it was asked to map before it is asked
+// again: one still starting up may drop what it was asked before it was ready (openbox).
+constexpr std::int64_t kAskAgainAfterMs = 3000;
+
 // How long a window manager that does not list what it allows is given to iconify a window
 // before the window is taken to stay as it is.
 constexpr std::int64_t kIconifyWaitMs = 1500;
@@ -149,8 +153,8 @@ bool Surface::present(const Rect& changed) {
 }
 
 void Surface::revealIfShown() {
-  if (!shapedAway_ || !wantVisible_) return;
-  shapedAway_ = false;
+  if (life_ != Life::ShapedAway || !wantVisible_) return;
+  life_ = mapped_ ? Life::Shown : Life::Waiting;
   setShape(false);
   XFlush(display_);
 }
@@ -250,16 +254,16 @@ void Surface::setVisible(bool visible) {
   const bool shown = wantVisible_;
   wantVisible_ = visible;
   if (!visible) activateWhenMapped_ = false;
-  if (held_ == Held::PickedWhileHidden) held_ = Held::Shown;
+  if (life_ == Life::PickedWhileHidden) life_ = Life::Shown;
   // Still mapped: shown again when the program next shows pels of it (revealIfShown).
-  if (shapedAway_) return;
+  if (life_ == Life::ShapedAway) return;
   // Shown by us, even where the map has not been reported back yet.
   if (!visible && shown && !listed_ && !popup_ && wm_.present() && canShape()) {
     // A managed window outside the task bar (not a pop-up, which no window manager manages) is
     // hidden by shaping it to nothing rather than by withdrawing it: the window manager goes on
     // managing it as it was, so showing it again is no new window to place, stack, focus or list.
     // The windows behind repaint what it uncovers.
-    shapedAway_ = true;
+    life_ = Life::ShapedAway;
     setShape(true);
     XFlush(display_);
     return;
@@ -271,13 +275,13 @@ void Surface::setVisible(bool visible) {
       outOfSight_ = false;
       setShape(false);
     }
-    iconifyHeldUntil_ = 0;
+    due_.iconifyHeld = 0;
     hiddenInTaskbar_ = false;
-    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
+    if (life_ == Life::IconicWhileHidden) life_ = Life::Iconic;
     if (!wasIconic) writeInitialState();
     writeNormalHints();
     // Mapping an iconified window restores it; a minimized one stays as it is.
-    if (!wantMinimized_ || !mapRequested_) map();
+    if (!wantMinimized_ || life_ == Life::Withdrawn) map();
   } else if (listed_ && hasEntry_ && wm_.iconifies()) {
     // A window with a task-bar entry keeps it while hidden: the window manager keeps an iconified
     // window in its list, and the user can pick it there to bring the window back.
@@ -290,29 +294,33 @@ void Surface::setVisible(bool visible) {
       setShape(true);
     }
     if (iconic()) {
-      held_ = Held::IconicWhileHidden;
+      life_ = Life::IconicWhileHidden;
     } else {
       iconify();
     }
   } else {
-    // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
-    // rather than iconified.
     hiddenInTaskbar_ = false;
-    if (held_ == Held::IconicWhileHidden) held_ = Held::Iconic;
-    iconifyDeadline_ = 0;
-    iconifyHeldUntil_ = 0;
-    mapRequested_ = false;
-    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    withdraw();
   }
   XFlush(display_);
 }
 
 void Surface::map() {
   writeWmHints();
-  if (!mapRequested_) mapRequestedIconic_ = wantsIconic();
-  mapRequested_ = true;
-  mapRequestedAt_ = MonotonicMs();
+  if (life_ == Life::Withdrawn) {
+    life_ = Life::Waiting;
+    mapRequestedIconic_ = wantsIconic();
+  }
+  due_.askAgain = MonotonicMs() + kAskAgainAfterMs;
   XMapWindow(display_, window_.get());
+}
+
+void Surface::withdraw() {
+  // Withdrawing (not just unmapping) tells the window manager that the window is gone for now
+  // rather than iconified.
+  life_ = Life::Withdrawn;
+  due_ = {};
+  XWithdrawWindow(display_, window_.get(), connection_.screen());
 }
 
 void Surface::askWindowManagerAgain() {
@@ -320,7 +328,7 @@ void Surface::askWindowManagerAgain() {
   // only slow answers both maps in turn, and a second map of a window it took in iconic asks it to
   // show the window: a window to be iconic is withdrawn first, and taken in anew.
   askRect();
-  mapRequestedAt_ = MonotonicMs();
+  due_.askAgain = MonotonicMs() + kAskAgainAfterMs;
   if (wantsIconic()) XWithdrawWindow(display_, window_.get(), connection_.screen());
   XMapWindow(display_, window_.get());
   XFlush(display_);
@@ -332,10 +340,8 @@ bool Surface::handOver() {
   mapped_ = XGetWindowAttributes(display_, window_.get(), &attributes) && attributes.map_state != IsUnmapped;
   frame_ = TopLevelOf(display_, connection_.root(), window_.get());
   if (popup_) return false;
-  held_ = Held::Shown;
-  awaitingState_ = false;
-  iconifyDeadline_ = 0;
-  iconifyHeldUntil_ = 0;
+  due_.iconifyBy = 0;
+  due_.iconifyHeld = 0;
   rectAskedWhileIconic_ = false;
   bool restored = false;
   if (wantMinimized_ && !wm_.iconifies()) {
@@ -354,18 +360,19 @@ bool Surface::handOver() {
   if (!wm_.present() || frame_ == window_.get()) XDeleteProperty(display_, window_.get(), atoms_.wmState);
   // A window to be iconic is taken in anew, iconic from its hints (a new window manager that took
   // it in as the last one left it lets go of it first); one to be off the screen is withdrawn.
-  const bool seen = wantVisible_ || hiddenInTaskbar_ || shapedAway_;
+  const bool seen = wantVisible_ || hiddenInTaskbar_ || life_ == Life::ShapedAway;
   if (!seen || (wm_.present() && wantsIconic())) {
-    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    withdraw();
     mapped_ = false;
-    mapRequested_ = false;
+  } else if (life_ != Life::ShapedAway) {
+    life_ = mapped_ ? Life::Shown : Life::Waiting;
   }
   writeWmHints();
   writeInitialState();
   writeNormalHints();
   if (wantVisible_ || hiddenInTaskbar_) {
     if (!mapped_) {
-      mapRequested_ = false;
+      life_ = Life::Withdrawn;
       map();
       // A window manager on its way in may let the map through before it manages windows, and
       // then take the window in as it finds it, shown (Mutter): it is then asked to iconify it.
@@ -402,14 +409,14 @@ void Surface::reparented() { frame_ = TopLevelOf(display_, connection_.root(), w
 
 Surface::News Surface::shownAgain() {
   const bool wasIconic = iconic();
-  const Held was = held_;
-  if (held_ != Held::PickedWhileHidden) held_ = Held::Shown;
+  const Life was = life_;
+  if (life_ != Life::PickedWhileHidden && life_ != Life::ShapedAway) life_ = Life::Shown;
   askRectAskedWhileIconic();
   if (!wantVisible_) {
-    if (was == Held::IconicWhileHidden) {
+    if (was == Life::IconicWhileHidden) {
       // The window manager brought back a hidden window that it had iconified for us: the user
       // picked its task-bar entry. A minimized one (hidden as it started) is restored by it too.
-      held_ = Held::PickedWhileHidden;
+      life_ = Life::PickedWhileHidden;
       if (!wantMinimized_) return News::Picked;
       restoredByWindowManager();
       minimized_ = false;
@@ -435,7 +442,7 @@ Surface::News Surface::shownAgain() {
 Surface::News Surface::stateWritten() {
   const long state = wmState();
   const bool iconicNow = state == IconicState;
-  if (awaitingState_ && !iconicNow) {
+  if (life_ == Life::OnTheWay && !iconicNow) {
     // Mapped while it was to be iconic: shown after all once the window manager says so.
     return state == NormalState && mapped_ ? shownAgain() : News::Nothing;
   }
@@ -445,13 +452,15 @@ Surface::News Surface::stateWritten() {
     return shownAgain();
   }
   if (iconic() || !iconicNow) return News::Nothing;
+  // A window the program has withdrawn, or keeps shaped away, is no window manager's to iconify:
+  // such a word is the last of one letting go of it.
+  if (life_ == Life::Withdrawn || life_ == Life::ShapedAway) return News::Nothing;
   // Iconic only as the window manager makes it: unmapped, or still mapped when we asked for it or
   // where the window manager keeps iconic windows mapped and hides them itself. A state written
   // by another client on a window that stays on the screen is no minimize.
   if (mapped_ && !wantsIconic() && !hiddenWhileMapped()) return News::Nothing;
-  held_ = wantVisible_ ? Held::Iconic : Held::IconicWhileHidden;
-  iconifyDeadline_ = 0;
-  awaitingState_ = false;
+  life_ = wantVisible_ ? Life::Iconic : Life::IconicWhileHidden;
+  due_.iconifyBy = 0;
   // It does iconify, however long it took.
   wm_.noteIconified();
   // A hidden window is iconified only to keep its task-bar entry; that is no news.
@@ -496,22 +505,22 @@ bool Surface::showAgainIfDue(std::int64_t now) {
   if (due == 0 || now < due) return false;
   while (showsAgainDone_ < kShowAgainAfterMs.size() && mappedAt_ + kShowAgainAfterMs[showsAgainDone_] <= now)
     ++showsAgainDone_;
-  if (!mapped_ || !wantVisible_ || shapedAway_ || !presented_) return false;
+  if (!mapped_ || !wantVisible_ || life_ == Life::ShapedAway || !presented_) return false;
   return image_->put(window_.get(), gc_.get(), {0, 0, image_->width(), image_->height()});
 }
 
 void Surface::iconify() {
   writeWmHints();
-  if (!mapRequested_) {
+  if (life_ == Life::Withdrawn) {
     // Never taken in: it is taken in iconic, once it is to be seen at all.
     if (wantVisible_ || hiddenInTaskbar_) {
       writeInitialState();
       map();
     }
   } else if (mapped_ && MonotonicMs() < mappedAt_ + kMapSettleMs && wm_.composited()) {
-    iconifyHeldUntil_ = mappedAt_ + kMapSettleMs;
+    due_.iconifyHeld = mappedAt_ + kMapSettleMs;
   } else if (mapped_) {
-    iconifyHeldUntil_ = 0;
+    due_.iconifyHeld = 0;
     XIconifyWindow(display_, window_.get(), connection_.screen());
     // A window manager that lists what the window allows is taken at its word; one that does not
     // is given a little time.
@@ -520,36 +529,83 @@ void Surface::iconify() {
                              : std::nullopt;
     refusalSaysWindowManagerCannot_ = true;
     if (!allowed) {
-      iconifyDeadline_ = MonotonicMs() + kIconifyWaitMs;
+      due_.iconifyBy = MonotonicMs() + kIconifyWaitMs;
     } else if (std::find(allowed->begin(), allowed->end(), atoms_.netWmActionMinimize) == allowed->end()) {
-      iconifyDeadline_ = MonotonicMs();
+      due_.iconifyBy = MonotonicMs();
     } else {
-      iconifyDeadline_ = 0;
+      due_.iconifyBy = 0;
     }
   }
   // Else the window manager has still to take the window in, and reads the state from the hints
   // when it does; if it took it in before they changed, its map brings the request again.
 }
 
-void Surface::sendHeldIconify(std::int64_t now) {
-  if (iconifyHeldUntil_ == 0 || now < iconifyHeldUntil_) return;
-  iconifyHeldUntil_ = 0;
+void Surface::sendHeldIconify() {
+  due_.iconifyHeld = 0;
   if (mapped_ && !iconic() && wantsIconic()) iconify();
-  XFlush(display_);
+}
+
+Surface::Done Surface::doWhatIsDue(std::int64_t now) {
+  Done done;
+  if (due_.iconifyHeld != 0 && now >= due_.iconifyHeld) {
+    sendHeldIconify();
+    done.asked = true;
+  }
+  if (const std::int64_t again = showAgainAt(); again != 0 && now >= again) {
+    done.shownAgain = true;
+    done.pelsUnread = showAgainIfDue(now);
+  }
+  if (due_.iconifyBy != 0 && now >= due_.iconifyBy) {
+    // A window the window manager did not iconify in its time stays as it is: a minimized one is
+    // reported restored, so that the program shows it and goes on working.
+    if (refusalSaysWindowManagerCannot_) wm_.noteDoesNotIconify();
+    done.restored = wantMinimized_;
+    iconifyRefused();
+    done.asked = true;
+  }
+  if (askAgainDue() && now >= due_.askAgain) {
+    askWindowManagerAgain();
+    done.asked = true;
+  }
+  if (done.asked) XFlush(display_);
+  return done;
+}
+
+std::int64_t Surface::nextDue() const {
+  std::int64_t next = 0;
+  for (const std::int64_t at : {due_.iconifyHeld, due_.iconifyBy, showAgainAt(), askAgainDue() ? due_.askAgain : 0}) {
+    if (at > 0 && (next == 0 || at < next)) next = at;
+  }
+  return next;
+}
+
+bool Surface::askAgainDue() const { return awaitingWindowManager() && wm_.present() && !wm_.changing(); }
+
+bool Surface::settleBeforeWaiting() {
+  // Shown from the task bar while the program keeps it hidden, and not shown by the program since
+  // the pick was told: hidden again.
+  if (life_ == Life::PickedWhileHidden && !wantVisible_) {
+    setVisible(false);
+    return true;
+  }
+  if (life_ == Life::ShapedAway && wantVisible_) {
+    revealIfShown();
+    return true;
+  }
+  return false;
 }
 
 void Surface::mappedBeforeItsState() {
-  awaitingState_ = true;
-  iconifyDeadline_ = MonotonicMs() + kIconifyWaitMs;
+  life_ = Life::OnTheWay;
+  due_.iconifyBy = MonotonicMs() + kIconifyWaitMs;
   refusalSaysWindowManagerCannot_ = false;
 }
 
 void Surface::mappedThoughIconic() {
-  awaitingState_ = false;
   if (mapRequestedIconic_ || !wm_.iconifies()) {
     // It took the window in shown though asked for it iconic. This one window stays shown; whether
     // the window manager can iconify at all is still open (some map iconic windows anyway).
-    iconifyDeadline_ = MonotonicMs();
+    due_.iconifyBy = MonotonicMs();
     refusalSaysWindowManagerCannot_ = false;
   } else {
     iconify();
@@ -563,8 +619,8 @@ void Surface::restoredByWindowManager() {
 }
 
 void Surface::iconifyRefused() {
-  iconifyDeadline_ = 0;
-  awaitingState_ = false;
+  due_.iconifyBy = 0;
+  if (life_ == Life::OnTheWay) life_ = Life::Shown;
   mapRequestedIconic_ = false;
   if (wantMinimized_) {
     wantMinimized_ = false;
@@ -572,11 +628,9 @@ void Surface::iconifyRefused() {
     writeWmHints();
   } else if (hiddenInTaskbar_) {
     hiddenInTaskbar_ = false;
-    mapRequested_ = false;
-    XWithdrawWindow(display_, window_.get(), connection_.screen());
+    withdraw();
     writeWmHints();
   }
-  XFlush(display_);
 }
 
 void Surface::raise() {
@@ -685,13 +739,13 @@ void Surface::setMinimized(bool minimize) {
   if (minimize) {
     if (!wm_.iconifies()) {
       // Only a window manager can iconify: the window stays as it is.
-      iconifyDeadline_ = MonotonicMs();
+      due_.iconifyBy = MonotonicMs();
     } else if (!hiddenInTaskbar_ && !iconic()) {
       iconify();
     }
   } else {
-    iconifyDeadline_ = 0;
-    iconifyHeldUntil_ = 0;
+    due_.iconifyBy = 0;
+    due_.iconifyHeld = 0;
     wantVisible_ = true;
     writeInitialState();
     map();

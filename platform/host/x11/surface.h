@@ -2,12 +2,13 @@
 // (our frame draws its own), its pixels, and the properties that tell the window manager and the
 // task bar about it. Requests go to the server; what really happened comes back as events.
 //
-// The window's life with the window manager. The surface alone moves it on: the program through
-// its operations (show, hide, minimize, restore), the server through what the event translator
-// reports (mappedByServer, unmappedByServer, stateWritten), time through the host's passes before
-// it waits (the deadlines below), and a change of window manager through handOver. The states, as
-// the surface's fields hold them (what the window manager holds of a taken-in window is one named
-// state, Held; the rest is still read from several fields):
+// The window's life with the window manager is one named state, life_ (Life below), with the
+// deadlines it has pending (due_). The surface alone moves it on: the program through its
+// operations (show, hide, minimize, restore), the server through what the event translator
+// reports (mappedByServer, unmappedByServer, stateWritten), time through doWhatIsDue, which the
+// host calls before it waits, and a change of window manager through handOver. Beside the state
+// the surface keeps what the program wants (shown, minimized, hidden with its task-bar entry) and
+// what the server last said of the window (mapped, its frame). The states:
 //
 //   Withdrawn        not asked to be mapped: never shown, or hidden where nothing keeps its entry
 //   Waiting          asked to be mapped (shown or iconic, as its hints say), not taken in yet;
@@ -34,16 +35,25 @@
 //   OnTheWay         -                   as from Waiting        Shown, asked to   refused (**)
 //                                                               iconify (*)
 //   Shown            -                   Iconic, told           -                 refused (**)
-//                                        minimized; not when
-//                                        still mapped unasked
+//                                        minimized (and held
+//                                        so, see handOver);
+//                                        not when still
+//                                        mapped unasked
 //                                        (another client's)
 //   Iconic           Shown, told         -                      (still mapped)    -
-//                    restored                                   Shown, restored
+//                    restored (also a                           Shown, restored
+//                    minimize the
+//                    program asked)
 //   IconicWhileHidden  PickedWhileHidden, -                    as mapped         -
-//                    told activated
+//                    told activated (and
+//                    restored where it
+//                    started minimized)
 //   PickedWhileHidden  -                 IconicWhileHidden      -                 hidden again
 //                                                                                 before waiting
-//   Withdrawn, ShapedAway: no report of the window manager's moves them.
+//   Withdrawn, ShapedAway: no report of the window manager's moves them (an iconic state written
+//   on them is the last word of one letting go).
+//   Unmapped without an iconic state, a window asked to be mapped awaits the window manager again:
+//   its map is asked again when the deadline of the last one passes.
 //
 //   (*) unless it was asked to be taken in iconic already: that window manager maps iconic windows
 //       anyway, and the window is refused at once.
@@ -139,11 +149,6 @@ class Surface {
   bool grabInput();
 
   bool wantVisible() const { return wantVisible_; }
-  // A compositing window manager may drop what is drawn while it shows a window coming: the
-  // pixels are shown again a few times after (when the next is due: 0 for none).
-  std::int64_t showAgainAt() const;
-  // True when the server reads the pels later (see present).
-  bool showAgainIfDue(std::int64_t now);
 
   // ---- What the server says of the window. The event translator reports it; the surface decides
   // what it means for the window's life with the window manager, and says what the program is to
@@ -161,34 +166,42 @@ class Surface {
 
   bool mapped() const { return mapped_; }
   // The window manager holds the window iconic: it unmapped it and says so in WM_STATE.
-  bool iconic() const { return held_ == Held::Iconic || held_ == Held::IconicWhileHidden; }
+  bool iconic() const { return life_ == Life::Iconic || life_ == Life::IconicWhileHidden; }
   // The child of the root that holds the window: a window manager's frame, or the window.
   Window frame() const { return frame_; }
-  // The window manager showed the window from the task bar while the program keeps it hidden:
-  // hidden again unless the program shows it before it next waits.
-  bool shownByWindowManager() const { return held_ == Held::PickedWhileHidden; }
   // The window manager's activation of the window may be the user's pick: a window the program
   // hides gets the focus from the user's pick in the task bar once the window manager has hidden
   // it there; before that, it is only the window manager activating a window it has just taken in.
-  bool mayBePickedByUser() const { return wantVisible_ || held_ == Held::IconicWhileHidden || shownByWindowManager(); }
+  bool mayBePickedByUser() const {
+    return wantVisible_ || life_ == Life::IconicWhileHidden || life_ == Life::PickedWhileHidden;
+  }
 
   // ---- Iconic on request. A window that is to be iconic (minimized, or hidden with its task-bar
   // entry) is mapped iconic when the window manager takes it in, or iconified once it is mapped.
   bool wantsIconic() const { return wantMinimized_ || hiddenInTaskbar_; }
-  bool wantsMinimized() const { return wantMinimized_; }
   bool hiddenInTaskbar() const { return hiddenInTaskbar_; }
-  // An iconify held back while the window manager still shows the window coming (see iconify):
-  // when it is due (0: none), and sending it once it is.
-  std::int64_t iconifyHeldUntil() const { return iconifyHeldUntil_; }
-  void sendHeldIconify(std::int64_t now);
-  // The window manager has not made it iconic in the time it was given.
-  bool iconifyOverdue(std::int64_t now) const { return iconifyDeadline_ != 0 && now >= iconifyDeadline_; }
-  std::int64_t iconifyDeadline() const { return iconifyDeadline_; }
-  // Whether a refusal shows that the window manager cannot iconify at all.
-  bool refusalSaysWindowManagerCannot() const { return refusalSaysWindowManagerCannot_; }
-  // It will not: a minimized window is shown as it is (the caller tells the layer it is
-  // restored), a hidden one is withdrawn, with its task-bar entry.
-  void iconifyRefused();
+  // An iconify is held back while the window manager still shows the window coming (see iconify).
+  bool iconifyHeld() const { return due_.iconifyHeld != 0; }
+
+  // ---- Time. The deadlines the window's state has pending: an iconify held back is sent, the
+  // pels of a window just shown are shown again, an iconify the window manager did not carry out
+  // in its time is taken as refused (a minimized window stays shown, reported restored; a hidden
+  // one is withdrawn), and a map not taken in is asked again. What was done: anything asked of
+  // the server (flushed), pels shown again (read by the server later when pelsUnread), and
+  // whether the program is to hear that the window is restored.
+  struct Done {
+    bool asked = false;
+    bool shownAgain = false;
+    bool pelsUnread = false;
+    bool restored = false;
+  };
+  Done doWhatIsDue(std::int64_t now);
+  // When the next deadline is (0: none).
+  std::int64_t nextDue() const;
+  // Before the host waits, the program has handled everything: a window the window manager
+  // showed from the task bar while the program keeps it hidden is hidden again, and one shaped
+  // away that the program shows again gets its shape back. True when it did either.
+  bool settleBeforeWaiting();
 
   // An activation asked for before the window was mapped, due now that it is.
   bool takeActivationDue() {
@@ -208,11 +221,9 @@ class Surface {
   // stale: the hand-over read the window as it was then.
   unsigned long handedOverAt() const { return handedOverAt_; }
 
-  // Asked to be mapped, and neither mapped nor made iconic by the window manager yet.
-  bool awaitingWindowManager() const { return mapRequested_ && !mapped_ && !iconic(); }
-  std::int64_t mapRequestedAt() const { return mapRequestedAt_; }
-  // Asks for the window's place and map once more.
-  void askWindowManagerAgain();
+  // Asked to be mapped, and neither mapped (the server's word) nor made iconic by the window
+  // manager: waiting for it, or unmapped by it without a word.
+  bool awaitingWindowManager() const { return life_ != Life::Withdrawn && !mapped_ && !iconic(); }
 
   // ---- Moves and sizes. What the server reports from before our last request reached it is
   // stale; the first report after it is the window manager's answer to the request.
@@ -225,11 +236,7 @@ class Surface {
 
   // Hidden by being shaped to nothing while it stays mapped (see setVisible): the user sees
   // nothing of it, though the server still counts it as mapped.
-  bool shapedAway() const { return shapedAway_; }
-  // Shown while shaped away: the shape is given back when the program next shows pels of the
-  // window, or before it waits. Until then the screen at the window's place still shows what
-  // lies behind it, which is what the program reads there right after showing it.
-  void revealIfShown();
+  bool shapedAway() const { return life_ == Life::ShapedAway; }
   // A window outside the task bar is only ever an image the program keeps whole in its pixels:
   // what the server loses of it is put back from them, and the program is not asked to repaint.
   bool repaintsFromPixels() const { return !listed_; }
@@ -265,7 +272,25 @@ class Surface {
   // WM_HINTS: the input hint, and the state a window manager gives the window when it takes it in.
   void writeWmHints();
   void map();
+  void withdraw();
   void iconify();
+  void sendHeldIconify();
+  // It will not: a minimized window is shown as it is, a hidden one is withdrawn, with its
+  // task-bar entry.
+  void iconifyRefused();
+  // Asks for the window's place and map once more.
+  void askWindowManagerAgain();
+  // A map not taken in may be asked again now that a window manager has settled.
+  bool askAgainDue() const;
+  // A compositing window manager may drop what is drawn while it shows a window coming: the
+  // pels are shown again a few times after. When the next time is due (0: none), and showing them
+  // (true when the server reads them later, see present).
+  std::int64_t showAgainAt() const;
+  bool showAgainIfDue(std::int64_t now);
+  // Shown while shaped away: the shape is given back when the program next shows pels of the
+  // window, or before it waits. Until then the screen at the window's place still shows what
+  // lies behind it, which is what the program reads there right after showing it.
+  void revealIfShown();
   // While the window manager manages the window it owns _NET_WM_STATE, and is asked instead.
   void changeState(bool add, Atom first, Atom second);
   bool managed() const { return wm_.present() && (mapped_ || hiddenInTaskbar_); }
@@ -290,12 +315,15 @@ class Surface {
   Window frame_ = None;
   bool mapped_ = false;
   bool minimized_ = false;  // iconic as last told to the program
-  // What the window manager holds of the window: shown (or nothing yet); iconic while the program
-  // shows it (minimized); iconic while the program hides it, which it does to keep the task-bar
-  // entry, so that a map by the window manager means the user picked the entry; shown from the
-  // task bar while the program hides it.
-  enum class Held { Shown, Iconic, IconicWhileHidden, PickedWhileHidden };
-  Held held_ = Held::Shown;
+  // The window's life with the window manager (see the table at the top of this file), and the
+  // deadlines it has pending (0: none).
+  enum class Life { Withdrawn, Waiting, OnTheWay, Shown, Iconic, IconicWhileHidden, PickedWhileHidden, ShapedAway };
+  Life life_ = Life::Withdrawn;
+  struct Deadlines {
+    std::int64_t askAgain = 0;     // a map not taken in is asked again (while awaiting)
+    std::int64_t iconifyBy = 0;    // an iconify asked, taken as refused when it passes
+    std::int64_t iconifyHeld = 0;  // an iconify held back until the window has come
+  } due_;
   bool listed_ = true;
   bool keepAbove_ = false;
   bool takesFocus_ = true;
@@ -306,23 +334,18 @@ class Surface {
   bool keepsEntryWhileHidden_ = false;
   unsigned long handedOverAt_ = 0;
   bool popup_ = false;
-  bool shapedAway_ = false;
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
   bool presented_ = false;
   bool wantMinimized_ = false;
-  bool mapRequested_ = false;         // mapped (or asked to be) since last withdrawn
-  bool mapRequestedIconic_ = false;   // and asked to be taken in iconic
-  std::int64_t iconifyDeadline_ = 0;  // asked to iconify; 0 when not waiting for it
-  bool awaitingState_ = false;        // mapped while to be iconic, its state not written yet
-  std::int64_t mappedAt_ = 0;         // when the window manager last mapped the window
-  std::size_t showsAgainDone_ = 0;    // of kShowAgainAfterMs since then; all of them when not composited
-  std::int64_t iconifyHeldUntil_ = 0;
+  bool mapRequestedIconic_ = false;  // asked to be taken in iconic when last it left Withdrawn
+  std::int64_t mappedAt_ = 0;        // when the window manager last mapped the window
+  std::size_t showsAgainDone_ = 0;   // of kShowAgainAfterMs since then; all of them when not composited
+  // Whether a refusal of the iconify pending shows that the window manager cannot iconify at all.
   bool refusalSaysWindowManagerCannot_ = true;
   unsigned long requestSerial_ = 0;
   bool awaitingAnswer_ = false;
   bool rectAskedWhileIconic_ = false;
   bool activateWhenMapped_ = false;
-  std::int64_t mapRequestedAt_ = 0;
   bool raiseWhenTakenIn_ = false;  // raised before the window manager took the window in
   std::int64_t holdOnTopMs_;
   std::int64_t raisedAt_ = 0;

@@ -286,10 +286,7 @@ class X11Host final : public Host {
       // window manager's minimize just before a hang-up is stored.
       if (!lost()) readX();
       if (auto signal = signals_.take()) ready_.push_back(Quit(*signal));
-      if (!lost()) sendHeldIconifies();
-      if (!lost()) showAgainWhatWasJustShown();
-      if (!lost()) takeRefusedIconifies();
-      if (!lost()) askAgainWhatWasNotTakenIn();
+      if (!lost()) doWhatIsDue();
       if (lost() && !quitReported_) {
         quitReported_ = true;
         Event quit = Quit("lost the X display");
@@ -303,16 +300,10 @@ class X11Host final : public Host {
       }
       const std::int64_t now = MonotonicMs();
       if (deadline >= 0 && now >= deadline) return false;
-      // The program has handled everything and now waits: what it has not shown stays hidden,
-      // and what it has shown shows.
-      hideAgainWhatTheProgramKeepsHidden();
-      revealWhatTheProgramShows();
+      settleBeforeWaiting();
       pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {lost() ? -1 : connection_->fd(), POLLIN, 0}};
       std::int64_t until = deadline;
-      for (const std::int64_t due : {earliest(&Surface::iconifyDeadline), earliest(&Surface::iconifyHeldUntil),
-                                     earliest(&Surface::showAgainAt), nextMapRetry()}) {
-        if (due > 0 && (until < 0 || due < until)) until = std::max(due, now);
-      }
+      if (const std::int64_t due = nextDue(); due > 0 && (until < 0 || due < until)) until = std::max(due, now);
       const int ready = poll(fds, 2, until < 0 ? -1 : static_cast<int>(until - now));
       if (ready < 0 && errno != EINTR) {
         connection_->markLost();  // cannot wait any more: treat as the end of the session
@@ -526,7 +517,6 @@ class X11Host final : public Host {
     return true;
   }
 
-  static constexpr std::int64_t kMapRetryMs = 3000;
   static constexpr int kStaleReadTries = 10;
   static constexpr int kStaleReadPauseMs = 20;
   static constexpr int kUnsteadyReadTries = 3;
@@ -578,27 +568,26 @@ class X11Host final : public Host {
     return false;
   }
 
-  void sendHeldIconifies() {
-    const std::int64_t now = MonotonicMs();
-    for (const auto& [window, id] : surfaces_.windows()) {
-      if (Surface* s = surfaces_.find(id); s && s->iconifyHeldUntil() != 0 && now >= s->iconifyHeldUntil()) {
-        stacking_.reset();
-        s->sendHeldIconify(now);
-      }
-    }
-  }
-
-  void showAgainWhatWasJustShown() {
+  // What the windows have due by now. Pels shown again are read by the server before the program
+  // may draw into them once more, which it may as soon as it has its next event.
+  void doWhatIsDue() {
     const std::int64_t now = MonotonicMs();
     bool shown = false;
     bool unread = false;
     for (const auto& [window, id] : surfaces_.windows()) {
-      if (Surface* s = surfaces_.find(id); s && s->showAgainAt() != 0 && now >= s->showAgainAt()) {
-        shown = true;
-        if (s->showAgainIfDue(now)) unread = true;
+      Surface* s = surfaces_.find(id);
+      if (!s) continue;
+      const Surface::Done done = s->doWhatIsDue(now);
+      if (done.asked) stacking_.reset();
+      shown = shown || done.shownAgain;
+      unread = unread || done.pelsUnread;
+      if (done.restored) {
+        Event restored;
+        restored.kind = EventKind::Restored;
+        restored.surface = id;
+        ready_.push_back(restored);
       }
     }
-    // The program may draw into the pels as soon as it has its next event.
     if (unread) {
       sync();
     } else if (shown) {
@@ -606,81 +595,23 @@ class X11Host final : public Host {
     }
   }
 
-  // A window the window manager did not iconify in its time stays as it is: a minimized one is
-  // reported restored, so that the program shows it and goes on working.
-  void takeRefusedIconifies() {
-    const std::int64_t now = MonotonicMs();
-    for (const auto& [window, id] : surfaces_.windows()) {
-      Surface* s = surfaces_.find(id);
-      if (!s || !s->iconifyOverdue(now)) continue;
-      if (s->refusalSaysWindowManagerCannot()) wm_.noteDoesNotIconify();
-      stacking_.reset();
-      const bool minimized = s->wantsMinimized();
-      s->iconifyRefused();
-      if (minimized) {
-        Event restored;
-        restored.kind = EventKind::Restored;
-        restored.surface = id;
-        ready_.push_back(restored);
-      }
-    }
-  }
-
-  // A window the window manager has not taken in for a while is asked for again: one that was
-  // starting up when it was first asked may have dropped the request, and the window would never
-  // show.
-  void askAgainWhatWasNotTakenIn() {
-    const std::int64_t now = MonotonicMs();
-    for (const auto& [window, id] : surfaces_.windows()) {
-      Surface* s = surfaces_.find(id);
-      if (s && wm_.present() && !wm_.changing() && s->awaitingWindowManager() &&
-          now >= s->mapRequestedAt() + kMapRetryMs) {
-        stacking_.reset();
-        s->askWindowManagerAgain();
-      }
-    }
-  }
-
-  std::int64_t nextMapRetry() const {
+  // The earliest of the windows' deadlines (0: none).
+  std::int64_t nextDue() const {
     std::int64_t next = 0;
     for (const auto& [window, id] : surfaces_.windows()) {
       const Surface* s = surfaces_.find(id);
-      if (!s || !wm_.present() || wm_.changing() || !s->awaitingWindowManager()) continue;
-      const std::int64_t at = s->mapRequestedAt() + kMapRetryMs;
-      if (next == 0 || at < next) next = at;
-    }
-    return next;
-  }
-
-  // The earliest of the times the surfaces have for something still to do (0: none).
-  std::int64_t earliest(std::int64_t (Surface::*due)() const) const {
-    std::int64_t next = 0;
-    for (const auto& [window, id] : surfaces_.windows()) {
-      const Surface* s = surfaces_.find(id);
-      const std::int64_t at = s ? (s->*due)() : 0;
+      const std::int64_t at = s ? s->nextDue() : 0;
       if (at > 0 && (next == 0 || at < next)) next = at;
     }
     return next;
   }
 
-  void revealWhatTheProgramShows() {
+  // The program has handled everything and now waits: what it has not shown stays hidden, and
+  // what it has shown shows.
+  void settleBeforeWaiting() {
     if (lost()) return;
     for (const auto& [window, id] : surfaces_.windows()) {
-      if (Surface* s = surfaces_.find(id); s && s->shapedAway() && s->wantVisible()) {
-        stacking_.reset();
-        s->revealIfShown();
-      }
-    }
-  }
-
-  void hideAgainWhatTheProgramKeepsHidden() {
-    if (lost()) return;
-    for (const auto& [window, id] : surfaces_.windows()) {
-      Surface* s = surfaces_.find(id);
-      if (s && s->shownByWindowManager() && !s->wantVisible()) {
-        stacking_.reset();
-        s->setVisible(false);
-      }
+      if (Surface* s = surfaces_.find(id); s && s->settleBeforeWaiting()) stacking_.reset();
     }
   }
 
