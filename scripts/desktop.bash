@@ -15,7 +15,7 @@ readonly DESKTOP_WMS="openbox xfwm4 icewm fluxbox kwin mutter i3"
 desktop_wm_programs() {
   case $1 in
     openbox) echo openbox ;;
-    xfwm4) echo xfwm4 ;;
+    xfwm4) echo "xfwm4 dbus-run-session" ;;
     icewm) echo icewm ;;
     fluxbox) echo fluxbox ;;
     kwin) echo "kwin_x11 dbus-run-session" ;;
@@ -114,7 +114,9 @@ launch_wm() {
   [ "${3:-}" = replace ] && replace=--replace
   case $wm in
     openbox) setsid openbox --sm-disable $replace >"$log" 2>&1 & ;;
-    xfwm4) setsid xfwm4 --compositor=off --sm-client-disable $replace >"$log" 2>&1 & ;;
+    # A session bus of its own: without one it starts a bus that a replacing xfwm4 shares, and
+    # that ends with the session of the one replaced, taking the new one with it.
+    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable $replace >"$log" 2>&1 & ;;
     icewm) setsid icewm $replace >"$log" 2>&1 & ;;
     fluxbox)
       # No tool bar, and no wallpaper: its setter says in a window of its own that it found no

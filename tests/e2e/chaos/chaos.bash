@@ -97,11 +97,11 @@ chaos_check_window() {
   [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$id" && echo "$id"
 }
 
-# The process of the window manager itself (kwin and mutter run under a session bus).
+# The process of the window manager itself (xfwm4, kwin and mutter run under a session bus).
 chaos_wm_process() {
   case $CHAOS_WM in
-    kwin | mutter)
-      ps -o pid=,comm= -s "$WM_PID" 2>/dev/null | awk -v wm="$([ "$CHAOS_WM" = kwin ] && echo kwin_x11 || echo mutter)" \
+    xfwm4 | kwin | mutter)
+      ps -o pid=,comm= -s "$WM_PID" 2>/dev/null | awk -v wm="$([ "$CHAOS_WM" = kwin ] && echo kwin_x11 || echo "$CHAOS_WM")" \
         '$2 == wm { print $1; exit }'
       ;;
     *) echo "$WM_PID" ;;
