@@ -1753,6 +1753,28 @@ TEST_F(X11WindowManagerTimingTest, AWindowStartedMinimizedAndHiddenIsRestoredByA
   }
 }
 
+// Started minimized and hidden at once, and the window manager dies: without one nothing is
+// minimized, and the program hears that the window is restored (it stayed minimized to the
+// program, and the frame shown later was a black box no one drew).
+TEST_F(X11WindowManagerTimingTest, AWindowStartedMinimizedAndHiddenIsRestoredWhenTheWindowManagerDies) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = showMinimized();
+  host_->setVisible(s, false);
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  eventsUntil([&] { return iconic(w) && listed(w); });
+  ASSERT_TRUE(iconic(w));
+  wm_->stop(SIGKILL);
+  bool restored = false;
+  for (const Event& e : settle()) restored = restored || (e.kind == EventKind::Restored && e.surface == s);
+  EXPECT_TRUE(restored) << "still minimized to the program with no window manager to show it";
+  host_->setVisible(s, true);
+  settle();
+  EXPECT_EQ(attributesOf(w).map_state, IsViewable);
+}
+
 // A window manager may map a window it takes in iconic on its way there, and write that it is
 // iconic only after (Fluxbox): that map is no restore, nor a sign that the window manager cannot
 // iconify. A map with the state written as normal is one.

@@ -343,10 +343,10 @@ bool Surface::handOver() {
   due_.iconifyBy = 0;
   due_.iconifyHeld = 0;
   rectAskedWhileIconic_ = false;
-  bool restored = false;
-  if (wantMinimized_ && !wm_.iconifies()) {
+  // The program holds the window minimized as it asked, or as it was told.
+  const bool restored = wantMinimized_ && !wm_.iconifies();
+  if (restored) {
     wantMinimized_ = false;
-    restored = minimized_;
     minimized_ = false;
   }
   hiddenInTaskbar_ = !wantVisible_ && keepsEntryWhileHidden_ && wm_.iconifies();

@@ -215,7 +215,7 @@ class Surface {
   // holds: shown, iconic (minimized, or hidden with its task-bar entry) or withdrawn, with its
   // state written anew and nothing of the last one's left on it. Where nothing iconifies, a
   // minimized window is shown and a hidden one withdrawn, as they are without a window manager:
-  // true when the window is no longer minimized as the program was last told.
+  // true when the window is no longer minimized as the program holds it.
   bool handOver();
   // What the server reported of the window before it was handed over (serials below this) is
   // stale: the hand-over read the window as it was then.
