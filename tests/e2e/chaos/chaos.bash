@@ -58,7 +58,8 @@ EXPECT=            # shown, minimized or hidden: what the user should see (see c
 HIDDEN_BY_SWITCH=0 # hidden by -h and not shown since: a save does not store it as hidden
 HIDDEN_AT_START=0  # hidden at the start (-h or the stored choice) and not shown since: a save
                    # keeps the minimized state the start had
-START_MINIMIZED=0  # the start was from a profile saved minimized
+START_MINIMIZED=0  # the start was from a profile saved minimized: 1, or maybe after a time
+                   # without a window manager, which ends a minimized state the program sees it in
 STORED_HIDE=0      # the stored "hide at start-up" choice the program started with
 SWITCHES=()
 COMPOSITOR_PID=
@@ -421,7 +422,12 @@ step_hide() {
       # The frame comes back as it was: one that started minimized and was hidden at once comes
       # back minimized, to its task-bar entry.
       EXPECT=shown
-      [ "$HIDDEN_AT_START" -eq 0 ] || [ "$START_MINIMIZED" -eq 0 ] || [ -z "$CHAOS_WM" ] || EXPECT=minimized
+      if [ "$HIDDEN_AT_START" -eq 1 ] && [ -n "$CHAOS_WM" ]; then
+        case $START_MINIMIZED in
+          1) EXPECT=minimized ;;
+          maybe) EXPECT=minimized_or_shown ;;
+        esac
+      fi
       chaos_step "click on the hidden eyes at $x,$y (show; the user should see it $EXPECT)"
       HIDDEN_BY_SWITCH=0
       HIDDEN_AT_START=0
@@ -519,6 +525,13 @@ stall_with() {
   return 0
 }
 
+# Without a window manager nothing is minimized: a minimized frame is mapped again (by the server,
+# or the one leaving), and shown; unless the next one came before the program saw that none was left.
+chaos_no_window_manager_for_a_while() {
+  [ "$EXPECT" != minimized ] || EXPECT=minimized_or_shown
+  [ "$START_MINIMIZED" = 0 ] || START_MINIMIZED=maybe
+}
+
 # Killed, and the same or another one started 0 to 3 s later; now and then the user hides, shows
 # or drags the frame while none runs.
 step_crash() {
@@ -529,7 +542,7 @@ step_crash() {
   during=$(chaos_pick none none hide drag)
   chaos_step "kill -9 $CHAOS_WM, $next started $seconds s later$([ "$during" = none ] || echo ", the user's $during meanwhile")"
   chaos_crash_wm
-  [ "$EXPECT" != minimized ] || EXPECT=minimized_or_shown
+  chaos_no_window_manager_for_a_while
   if [ "$during" != none ]; then
     chaos_user_step "$during"
     [ $? -ne 1 ] || return 1
@@ -547,7 +560,7 @@ step_replace() {
     chaos_step "$CHAOS_WM ends (SIGTERM), $next starts"
     stop_wm
     CHAOS_WM=
-    [ "$EXPECT" != minimized ] || EXPECT=minimized_or_shown
+    chaos_no_window_manager_for_a_while
     chaos_start_wm "$next" || return 1
   else
     chaos_step "$next --replace over $CHAOS_WM"
