@@ -10,7 +10,7 @@
 //   (kMapSettleMs) and what was drawn meanwhile (kShowAgainAfterMs); takes an empty shape for
 //   none (Surface::setShape); announces itself before it takes the selection over, and lets maps
 //   through on its way in (follow, Surface::handOver).
-// - openbox may drop a request while it starts (asked again after 3 s, X11Host).
+// - openbox may drop a request while it starts (asked again after 3 s, kAskAgainAfterMs).
 // - Window managers that list no allowed actions are given 1.5 s to iconify (kIconifyWaitMs);
 //   i3 has no iconic state (noteDoesNotIconify).
 // - Compositing window managers may keep iconic windows mapped (Surface::hiddenWhileMapped).
