@@ -150,9 +150,10 @@ I3
 # Opens a window in a solid colour and waits until the screen shows it, then closes it. A window
 # manager that announces itself while it is still starting up may drop the request to show a
 # window (openbox does, now and then): a probe it has not taken in after a few seconds is closed
-# and another one opened, as the program asks again for a window not taken in.
+# and another one opened, as the program asks again for a window not taken in. The probe's corner
+# is an X geometry's offsets (+0+0, the top-left, unless given).
 screen_shows_a_window() {
-  local work=$1 probe id info x y w h seen= shown=1 end=$((SECONDS + 30))
+  local work=$1 at=${2:-+0+0} probe id info x y w h seen= shown=1 end=$((SECONDS + 30))
   probe_shown() {
     id=$(xdotool search --onlyvisible --classname '^desktop-probe$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) || return 1
@@ -165,7 +166,7 @@ screen_shows_a_window() {
     [ "$seen" = 00FF00 ]
   }
   while [ "$shown" -ne 0 ] && [ "$SECONDS" -lt "$end" ]; do
-    xmessage -geometry 64x64+0+0 -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
+    xmessage -geometry "64x64$at" -xrm '*background: #00FF00' -xrm '*foreground: #00FF00' -name desktop-probe " " \
       >"$work/probe.log" 2>&1 &
     probe=$!
     wait_until -t 5 probe_shown && shown=0

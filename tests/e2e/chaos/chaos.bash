@@ -14,10 +14,11 @@
 #     the eyes), and that for 2 s more, not only for a moment;
 #   - no other window of the program shows;
 #   - after -h the frame was never shown before the user showed it;
-#   - what the window manager or the compositor did moved neither the frame nor the eyes;
+#   - what the window manager or the compositor did moved neither the frame nor the eyes, where
+#     they lay wholly on the screen;
 #   - a saved profile is whole, holds a place on the screen, a size within the frame's limits, and
 #     a minimized state only under a window manager, when the user left the frame minimized (or
-#     -h hid a frame that started minimized).
+#     a start that hid it, with -h or the stored choice, and it has not been shown since).
 # A window is painted when its part on the screen shows the eyes: where it lies wholly on the
 # screen, both pupils turned to the pointer (the program runs), else enough eyeball white and pupil
 # black in what shows of it.
@@ -138,7 +139,15 @@ chaos_start_wm() {
     stop_wm
     WM_PID=$pid
   fi
-  screen_shows_a_window "$WORK" 2>>"$WORK/chaos-steps.log" || { note "$wm shows no window"; return 1; }
+  # The probe goes to the corner farthest from what shows of the program, which may be kept on top.
+  local place probe_x=+0 probe_y=+0 px py pw ph
+  place=$(chaos_place)
+  if [ -n "$place" ]; then
+    read -r px py pw ph <<<"$place"
+    [ $((px + pw / 2)) -ge $((SCREEN_W / 2)) ] || probe_x=-0
+    [ $((py + ph / 2)) -ge $((SCREEN_H / 2)) ] || probe_y=-0
+  fi
+  screen_shows_a_window "$WORK" "$probe_x$probe_y" 2>>"$WORK/chaos-steps.log" || { note "$wm shows no window"; return 1; }
 }
 
 # Ends every window manager the round started, also one left by a start that failed.
@@ -390,6 +399,8 @@ chaos_start_glinter() {
 frame_place() { read_frame; }
 
 on_screen() { [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$1" -lt "$SCREEN_W" ] && [ "$2" -lt "$SCREEN_H" ]; }
+# The rectangle x y width height lies wholly on the screen.
+wholly_on_screen() { on_screen "$1" "$2" && [ $(($1 + $3)) -le "$SCREEN_W" ] && [ $(($2 + $4)) -le "$SCREEN_H" ]; }
 
 step_minimize() {
   [ -n "$CHAOS_WM" ] && [ "$EXPECT" = shown ] && frame_place || return 2
@@ -551,12 +562,13 @@ step_crash() {
   chaos_start_wm "$next" || return 1
 }
 
-# fluxbox neither hands the screen over nor takes it over: it is ended, and the next one started.
+# fluxbox neither hands the screen over nor takes it over, and a mutter replacing a mutter never
+# announces itself on Xvfb: the one running is ended, and the next one started.
 step_replace() {
   [ -n "$CHAOS_WM" ] || return 2
   local next
   next=$(chaos_pick $CHAOS_WMS)
-  if [ "$CHAOS_WM" = fluxbox ] || [ "$next" = fluxbox ]; then
+  if [ "$CHAOS_WM" = fluxbox ] || [ "$next" = fluxbox ] || [ "$CHAOS_WM$next" = muttermutter ]; then
     chaos_step "$CHAOS_WM ends (SIGTERM), $next starts"
     stop_wm
     CHAOS_WM=
@@ -607,7 +619,9 @@ chaos_user_step() {
   if [ "$1" = drag ]; then
     dragged_there || { chaos_fail "dragged to $DRAG_TO, the frame lies at $FX,$FY"; return 1; }
   fi
-  if [ -n "$before" ] && [ "$CHAOS_USER_ACTED" -eq 0 ]; then
+  # A window manager taking in a window that lies partly off the screen may pull it onto it
+  # (IceWM does), as it does at any start: only a place wholly on the screen is to stay.
+  if [ -n "$before" ] && [ "$CHAOS_USER_ACTED" -eq 0 ] && wholly_on_screen $before; then
     local after
     after=$(chaos_place)
     [ "$after" = "$before" ] || { chaos_fail "the $EXPECT $([ "$EXPECT" = shown ] && echo frame || echo eyes) moved from ($before) to ($after)"; return 1; }
