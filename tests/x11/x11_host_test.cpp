@@ -2011,14 +2011,25 @@ struct Replacement {
 void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
 
 class X11WindowManagerReplacedTest : public X11WindowManagerTimingTest,
-                                     public testing::WithParamInterface<Replacement> {};
+                                     public testing::WithParamInterface<Replacement> {
+ protected:
+  // The first window manager, and the host on it (see HasFatalFailure and IsSkipped).
+  void startTheFirst() {
+    const Replacement& r = GetParam();
+    if (!OnPath(r.next[0])) GTEST_SKIP() << r.next[0] << " is not installed";
+    startWindowManager(r.first[0], std::vector<std::string>(r.first.begin() + 1, r.first.end()));
+    if (HasFatalFailure() || IsSkipped()) return;
+    openHost();
+  }
+  // The next one, started to replace it.
+  std::vector<std::string> replacementCommand() const {
+    return std::vector<std::string>(GetParam().next.begin() + 1, GetParam().next.end());
+  }
+};
 
 TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
-  const Replacement& r = GetParam();
-  if (!OnPath(r.next[0])) GTEST_SKIP() << r.next[0] << " is not installed";
-  startWindowManager(r.first[0], std::vector<std::string>(r.first.begin() + 1, r.first.end()));
+  startTheFirst();
   if (HasFatalFailure() || IsSkipped()) return;
-  openHost();
   hiddenWithEntry("Glinter");
   shownOnTop("eyes");
   const Window frameWindow = ourWindow("Glinter");
@@ -2029,7 +2040,7 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
   const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
   const Window oldFrame = parentOf(frameWindow);
 
-  ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
+  ChildProcess next(replacementCommand());
   // The new window manager takes each window in on its own time: the eyes may get their state
   // after the frame is listed.
   const auto eyesOnTop = [&] {
@@ -2059,11 +2070,8 @@ TEST_P(X11WindowManagerReplacedTest, HandsOverTheWindowsAsTheProgramHoldsThem) {
 // The user minimized the window there (not the program): the new window manager is handed it
 // minimized too, and it is not reported restored.
 TEST_P(X11WindowManagerReplacedTest, KeepsAWindowMinimizedThereMinimized) {
-  const Replacement& r = GetParam();
-  if (!OnPath(r.next[0])) GTEST_SKIP() << r.next[0] << " is not installed";
-  startWindowManager(r.first[0], std::vector<std::string>(r.first.begin() + 1, r.first.end()));
+  startTheFirst();
   if (HasFatalFailure() || IsSkipped()) return;
-  openHost();
   const SurfaceId s = listedSurface("Glinter");
   host_->setVisible(s, true);
   const Window w = ourWindow("Glinter");
@@ -2075,7 +2083,7 @@ TEST_P(X11WindowManagerReplacedTest, KeepsAWindowMinimizedThereMinimized) {
   const auto checkBefore = longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK");
   const Window oldFrame = parentOf(w);
 
-  ChildProcess replacement(std::vector<std::string>(r.next.begin() + 1, r.next.end()));
+  ChildProcess next(replacementCommand());
   const auto replaced = [&] {
     return longs(DefaultRootWindow(other_), "_NET_SUPPORTING_WM_CHECK") != checkBefore && parentOf(w) != oldFrame &&
            iconic(w) && listed(w);
