@@ -274,6 +274,7 @@ void Surface::setVisible(bool visible) {
     if (outOfSight_) {
       outOfSight_ = false;
       setShape(false);
+      reshapeWhenMapped_ = !mapped_;
     }
     due_.iconifyHeld = 0;
     hiddenInTaskbar_ = false;
@@ -494,6 +495,21 @@ void Surface::noteMapped() {
   mapped_ = true;
   mappedAt_ = MonotonicMs();
   showsAgainDone_ = wm_.composited() ? 0 : kShowAgainAfterMs.size();
+  // A compositor may keep the shape the window manager's frame had when it was unmapped (picom):
+  // the shape given back meanwhile is given once more, now that the window is mapped, and again
+  // with its pels shown again (showAgainIfDue), as the frame may be mapped only after it.
+  reshapeIfDue();
+}
+
+void Surface::reshapeIfDue() {
+  if (reshapeWhenMapped_ && !outOfSight_) {
+    // The window manager passes a client's shape on to its frame only when it changes: the
+    // window is shaped to the whole of itself first, and then not at all.
+    XRectangle whole{0, 0, static_cast<unsigned short>(image_->width()), static_cast<unsigned short>(image_->height())};
+    XShapeCombineRectangles(display_, window_.get(), ShapeBounding, 0, 0, &whole, 1, ShapeSet, Unsorted);
+    setShape(false);
+  }
+  if (showsAgainDone_ == kShowAgainAfterMs.size()) reshapeWhenMapped_ = false;
 }
 
 std::int64_t Surface::showAgainAt() const {
@@ -505,6 +521,7 @@ bool Surface::showAgainIfDue(std::int64_t now) {
   if (due == 0 || now < due) return false;
   while (showsAgainDone_ < kShowAgainAfterMs.size() && mappedAt_ + kShowAgainAfterMs[showsAgainDone_] <= now)
     ++showsAgainDone_;
+  reshapeIfDue();
   if (!mapped_ || !wantVisible_ || life_ == Life::ShapedAway || !presented_) return false;
   return image_->put(window_.get(), gc_.get(), {0, 0, image_->width(), image_->height()});
 }

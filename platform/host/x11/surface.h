@@ -246,6 +246,8 @@ class Surface {
  private:
   // The window manager has mapped the window, or shown it again while it kept it mapped.
   void noteMapped();
+  // A shape given back while the window was unmapped is given again (see noteMapped).
+  void reshapeIfDue();
   // The window manager shows the window (again).
   News shownAgain();
   // The window manager mapped the window while it was to be iconic: asks again, unless it was
@@ -335,6 +337,7 @@ class Surface {
   unsigned long handedOverAt_ = 0;
   bool popup_ = false;
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
+  bool reshapeWhenMapped_ = false;  // its shape given back while unmapped
   bool presented_ = false;
   bool wantMinimized_ = false;
   bool mapRequestedIconic_ = false;  // asked to be taken in iconic when last it left Withdrawn
