@@ -14,8 +14,9 @@
 // - Window managers that list no allowed actions are given 1.5 s to iconify (kIconifyWaitMs);
 //   i3 has no iconic state (noteDoesNotIconify).
 // - Compositing window managers may keep iconic windows mapped (Surface::hiddenWhileMapped).
-// - picom keeps the shape a window manager's frame had when it was unmapped: a shape given back
-//   while the window is iconic is given again once it is mapped, and with its pels shown again
+// - picom keeps the shape a window manager's frame had when it was unmapped, and IceWM passes a
+//   client's shape on to its frame only when it changes: a shape given back while the window is
+//   iconic is given again, whole first, once it is mapped and with its pels shown again
 //   (Surface::reshapeIfDue).
 #pragma once
 
