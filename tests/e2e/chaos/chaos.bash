@@ -39,12 +39,12 @@ define_journeys "$(dirname "${BASH_SOURCE[0]}")/../journeys/desktop.bash"
 # ---- what the rounds draw from -------------------------------------------------------------------
 
 readonly CHAOS_ALL_KINDS="stored_minimized stalled_start late_wm stall stall_user crash replace compositor minimize hide pick drag close"
-# The seeds and the kinds of steps CI runs, in this one place. Left out because the program fails
-# them today: stored_minimized (a start from a profile saved minimized, with -h), stalled_start,
-# late_wm, stall_user, crash, replace (a window manager slow at the start, late, slow while the
-# user acts, killed or replaced). Add each here once it passes.
-readonly CHAOS_CI_SEEDS="102 103 104 105"
-readonly CHAOS_CI_KINDS="stall compositor minimize hide pick drag close"
+# The seeds CI runs, in this one place, with every kind of step: rounds that once found a fault
+# (a minimized frame replaced, a frame started minimized and hidden then picked or left without a
+# window manager, a replaced xfwm4, the rising eyes over the probe, the frame invisible under
+# picom after a hide).
+readonly CHAOS_CI_SEEDS="2010 10000 15001 24002 32003 45003"
+readonly CHAOS_CI_KINDS=$CHAOS_ALL_KINDS
 # Window managers of every round; one of the heavy ones joins one round in four.
 readonly CHAOS_LIGHT_WMS="openbox xfwm4 icewm fluxbox"
 readonly CHAOS_HEAVY_WMS="mutter kwin"
