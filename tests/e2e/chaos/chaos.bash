@@ -59,6 +59,7 @@ EXPECT=            # shown, minimized or hidden: what the user should see (see c
 HIDDEN_BY_SWITCH=0 # hidden by -h and not shown since: a save does not store it as hidden
 HIDDEN_AT_START=0  # hidden at the start (-h or the stored choice) and not shown since: a save
                    # keeps the minimized state the start had
+PLACED_PARTLY_OFF=0  # the stored place lay partly off the screen, and the user has not dragged it since
 START_MINIMIZED=0  # the start was from a profile saved minimized: 1, or maybe after a time
                    # without a window manager, which ends a minimized state the program sees it in
 STORED_HIDE=0      # the stored "hide at start-up" choice the program started with
@@ -479,6 +480,7 @@ step_drag() {
   sleep 0.3
   xdotool mouseup 1
   DRAG_TO="$tx $ty"
+  PLACED_PARTLY_OFF=0
 }
 
 # The frame lies where it was dragged to, give or take a window manager's snap to an edge.
@@ -619,9 +621,10 @@ chaos_user_step() {
   if [ "$1" = drag ]; then
     dragged_there || { chaos_fail "dragged to $DRAG_TO, the frame lies at $FX,$FY"; return 1; }
   fi
-  # A window manager taking in a window that lies partly off the screen may pull it onto it
-  # (IceWM does), as it does at any start: only a place wholly on the screen is to stay.
-  if [ -n "$before" ] && [ "$CHAOS_USER_ACTED" -eq 0 ] && wholly_on_screen $before; then
+  # A window manager taking in a window placed partly off the screen may pull it onto it (openbox
+  # and IceWM do, each by its own rule), as it does at any start: only a place wholly on the
+  # screen, as the program put it there, is to stay.
+  if [ -n "$before" ] && [ "$CHAOS_USER_ACTED" -eq 0 ] && [ "$PLACED_PARTLY_OFF" -eq 0 ] && wholly_on_screen $before; then
     local after
     after=$(chaos_place)
     [ "$after" = "$before" ] || { chaos_fail "the $EXPECT $([ "$EXPECT" = shown ] && echo frame || echo eyes) moved from ($before) to ($after)"; return 1; }
@@ -651,6 +654,7 @@ chaos_round() {
   # The stored state.
   local place minimized=0 x=default y=0 w=140 h=100
   place=$(chaos_pick default on_screen partly_off)
+  PLACED_PARTLY_OFF=$([ "$place" = partly_off ] && echo 1 || echo 0)
   if [ "$place" != default ]; then
     w=$((140 + $(chaos_random 161))) h=$((100 + $(chaos_random 121)))
     x=$((20 + $(chaos_random $((SCREEN_W - w - 40))))) y=$((20 + $(chaos_random $((SCREEN_H - h - 40)))))
