@@ -59,7 +59,8 @@ EXPECT=            # shown, minimized or hidden: what the user should see (see c
 HIDDEN_BY_SWITCH=0 # hidden by -h and not shown since: a save does not store it as hidden
 HIDDEN_AT_START=0  # hidden at the start (-h or the stored choice) and not shown since: a save
                    # keeps the minimized state the start had
-PLACED_PARTLY_OFF=0  # the stored place lay partly off the screen, and the user has not dragged it since
+PLACED_PARTLY_OFF=0  # the stored place lay partly off the screen, and the user has not dragged
+                     # the frame since
 START_MINIMIZED=0  # the start was from a profile saved minimized: 1, or maybe after a time
                    # without a window manager, which ends a minimized state the program sees it in
 STORED_HIDE=0      # the stored "hide at start-up" choice the program started with
