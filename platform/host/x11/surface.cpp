@@ -169,13 +169,13 @@ void Surface::setShape(bool empty) {
   // Neither drawn nor in the way of the pointer: clicks go to the windows behind. The shape is
   // one pel outside the window rather than no rectangle at all: some compositing window managers
   // (Mutter) take a shape of no rectangles for no shape, and go on drawing the whole window.
+  // Given back, it is the whole window rather than no shape: a compositor may miss a shape taken
+  // away and go on drawing the window as empty (picom under Fluxbox).
+  shapedWhole_ = !empty;
   XRectangle outside{-1, -1, 1, 1};
+  XRectangle whole{0, 0, static_cast<unsigned short>(image_->width()), static_cast<unsigned short>(image_->height())};
   for (int kind : {ShapeBounding, ShapeInput}) {
-    if (empty) {
-      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, &outside, 1, ShapeSet, Unsorted);
-    } else {
-      XShapeCombineMask(display_, window_.get(), kind, 0, 0, None, ShapeSet);
-    }
+    XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, empty ? &outside : &whole, 1, ShapeSet, Unsorted);
   }
 }
 
@@ -208,6 +208,7 @@ void Surface::takeRect(const Rect& screenRect) {
     presented_ = false;
     image_ =
         std::make_unique<PixelImage>(connection_, AtLeastOne(screenRect.cx), AtLeastOne(screenRect.cy), sharedMemory_);
+    if (shapedWhole_) setShape(false);
   }
   rect_ = screenRect;
 }
@@ -504,9 +505,8 @@ void Surface::noteMapped() {
 void Surface::reshapeIfDue() {
   if (reshapeWhenMapped_ && !outOfSight_) {
     // The window manager passes a client's shape on to its frame only when it changes: the
-    // window is shaped to the whole of itself first, and then not at all.
-    XRectangle whole{0, 0, static_cast<unsigned short>(image_->width()), static_cast<unsigned short>(image_->height())};
-    XShapeCombineRectangles(display_, window_.get(), ShapeBounding, 0, 0, &whole, 1, ShapeSet, Unsorted);
+    // window loses its shape for a moment, and gets the whole of itself again.
+    XShapeCombineMask(display_, window_.get(), ShapeBounding, 0, 0, None, ShapeSet);
     setShape(false);
   }
   if (showsAgainDone_ == kShowAgainAfterMs.size()) reshapeWhenMapped_ = false;

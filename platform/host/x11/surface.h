@@ -338,6 +338,7 @@ class Surface {
   bool popup_ = false;
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
   bool reshapeWhenMapped_ = false;  // its shape given back while unmapped
+  bool shapedWhole_ = false;        // shaped to the whole window (its size), see setShape
   bool presented_ = false;
   bool wantMinimized_ = false;
   bool mapRequestedIconic_ = false;  // asked to be taken in iconic when last it left Withdrawn
