@@ -1,8 +1,9 @@
 # The journeys every desktop must carry, under the window manager of the run (GLINTER_WM; see
 # scripts/desktop.bash): first start, pupils, a drag of the title bar, minimize and restore, a
 # restart minimized (by the frame's button or by the window manager), the About box, hiding the
-# frame and showing it again from the task bar, the switches -h, -h -t and -h -x, close and
-# restart. CTest runs this file once per window manager, each on its own Xvfb.
+# frame and showing it again from the task bar, the switches -h, -h -t and -h -x, -h under a
+# compositor, close and restart. CTest runs this file once per window manager, each on its own
+# Xvfb.
 # Sourced by tests/e2e/run.
 
 MATRIX_JOURNEYS=$(dirname "${BASH_SOURCE[0]}")/../journeys
@@ -182,6 +183,24 @@ h_starts_hidden() {
   look_at 5 90 || return 1
 }
 
+# -h under a compositor (picom, where the window manager does not composite itself): a click on
+# the eyes shows the frame, painted. The frame hidden in the task bar is shaped to nothing, and a
+# compositor that missed the shape given back drew the frame shown again as nothing.
+h_then_a_click_shows_the_frame_under_a_compositor() {
+  # Mutter and KWin composite themselves.
+  local own=0 ok=0
+  case $DESKTOP_WM in mutter | kwin) own=1 ;; esac
+  [ "$own" -eq 1 ] || with_compositor || return 1
+  start_with_h || ok=1
+  if [ "$ok" -eq 0 ]; then
+    xdotool mousemove "$EYE_X" "$EYE_Y" click 1
+    wait_until eval '! frame_off_screen && frame_is 460 30 140 100' || { note "clicked: frame at ($FX, $FY) ${FW}x$FH, $(frame_state)"; ok=1; }
+  fi
+  [ "$ok" -ne 0 ] || look_at 5 90 || { note "shown again under a compositor, the frame does not show"; ok=1; }
+  [ "$own" -eq 1 ] || without_compositor
+  return $ok
+}
+
 # -h -t: a window opened over the eyes is climbed over within 2 s; it keeps the keyboard, and the
 # eyes ask for no attention.
 h_t_climbs_over_a_new_window() {
@@ -242,4 +261,5 @@ matrix_journey hide_and_show_through_the_task_bar
 matrix_journey h_starts_hidden
 matrix_journey h_t_climbs_over_a_new_window
 matrix_journey h_x_shows_what_lies_behind
+matrix_journey h_then_a_click_shows_the_frame_under_a_compositor
 matrix_journey close_saves_and_restart_returns
