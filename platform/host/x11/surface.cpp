@@ -388,6 +388,10 @@ bool Surface::handOver() {
 
 Surface::News Surface::mappedByServer() {
   noteMapped();
+  // A window manager on its way out (KWin) maps the windows it held iconic where they lie, given
+  // back to the root with no state of its own on them: no pick; the hand-over that follows
+  // decides.
+  if (iconic() && frame_ == window_.get() && wmState() == WithdrawnState) return News::Nothing;
   // A window manager that keeps iconic windows mapped (a compositing one) may map the window
   // iconic, and one taking it in iconic may map it on the way (Fluxbox); it says so in WM_STATE,
   // which Fluxbox writes only after the map.
