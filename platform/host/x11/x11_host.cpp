@@ -99,7 +99,6 @@ class X11Host final : public Host {
   void present(SurfaceId surface, const Rect& changed) override {
     if (Surface* s = live(surface)) {
       if (s->shapedAway()) stacking_.reset();
-      presentsUnsent_ = true;
       if (s->present(changed)) presentsUnread_ = true;
     }
   }
@@ -271,7 +270,7 @@ class X11Host final : public Host {
     // A round trip, not just a flush: the frame must have been drawn by the server before the
     // time starts.
     if (!lost()) sync();
-    presentsUnsent_ = presentsUnread_ = false;
+    presentsUnread_ = false;
     sharedSentUpTo_ = 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
@@ -323,13 +322,14 @@ class X11Host final : public Host {
     ++syncs_;
   }
 
-  // What was presented is sent when the program goes to its queue. Shared pels are drawn into
-  // again only once the server has read them (awaitSharedPelsRead); the round trip the program
-  // makes anyway before it draws (it asks where the pointer is) usually shows that it has.
+  // What was presented is sent when the program goes to its queue, by the look at what the server
+  // sent that follows (readX: XPending flushes first), which a flush of its own would only repeat,
+  // reading the socket once more. Shared pels are drawn into again only once the server has read
+  // them (awaitSharedPelsRead); the round trip the program makes anyway before it draws (it asks
+  // where the pointer is) usually shows that it has.
   void finishPresents() {
-    if (!lost() && (presentsUnsent_ || presentsUnread_)) XFlush(display_);
     if (!lost() && presentsUnread_) sharedSentUpTo_ = NextRequest(display_) - 1;
-    presentsUnsent_ = presentsUnread_ = false;
+    presentsUnread_ = false;
   }
 
   void awaitSharedPelsRead() {
@@ -653,7 +653,6 @@ class X11Host final : public Host {
   POINTL pointer_{};
   unsigned buttons_ = 0;
   bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
-  bool presentsUnsent_ = false;  // presents not yet sent to the server
   bool presentsUnread_ = false;  // shared pels presented, not yet sent
   unsigned long sharedSentUpTo_ = 0;  // the last present of shared pels the server may not have read (0: none)
   std::uint64_t syncs_ = 0;      // round trips made to have presents carried out
