@@ -281,10 +281,14 @@ class X11Host final : public Host {
     finishPresents();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
-      // What the server reported before a signal came is known when the program saves: a
-      // window manager's minimize just before a hang-up is stored.
-      if (!lost()) readX();
-      if (auto signal = signals_.take()) ready_.push_back(Quit(*signal));
+      // With time to wait, what is on the socket is left to the wait, which shows it. What the
+      // server reported before a signal came is known when the program saves: a window manager's
+      // minimize just before a hang-up is stored.
+      if (!lost()) readX(timeoutMs != 0);
+      if (auto signal = signals_.take()) {
+        if (!lost()) readX();
+        ready_.push_back(Quit(*signal));
+      }
       if (!lost()) doWhatIsDue();
       if (lost() && !quitReported_) {
         quitReported_ = true;
@@ -346,11 +350,12 @@ class X11Host final : public Host {
   }
 
   // Everything the server has sent, without waiting. The socket is read once, and not at all
-  // when nothing can have come: the program asks several times per message it handles.
-  void readX() {
+  // when nothing can have come: the program asks several times per message it handles. With
+  // waitFollows, what is only on the socket is left to the wait that comes next.
+  void readX(bool waitFollows = false) {
     if (lost()) return;
     // Nothing new asked of the server since the last look, which sent everything: no flush due.
-    if (!news_.mayBeThere()) return;
+    if (!news_.mayBeThere(waitFollows)) return;
     news_.looking();
     XPending(display_);
     while (!lost() && XQLength(display_) > 0) {
