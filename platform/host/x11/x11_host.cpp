@@ -264,7 +264,7 @@ class X11Host final : public Host {
   }
 
   std::int64_t monotonicMs() override { return MonotonicMs(); }
-  WallClock wallClock() override { return LocalWallClock(); }
+  WallClock wallClock() override { return wallClock_.now(); }
 
   void pause(std::int64_t ms) override {
     // A round trip, not just a flush: the frame must have been drawn by the server before the
@@ -648,6 +648,7 @@ class X11Host final : public Host {
   RawMotionWatch rawMotion_;
   UnreadNews news_;
   SignalPipe signals_;
+  LocalWallClockReader wallClock_;
   X11HostOptions options_;
   double dpi_;  // the desktop's Xft.dpi as last read
   std::deque<Event> ready_;
