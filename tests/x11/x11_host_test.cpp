@@ -1805,25 +1805,39 @@ TEST_F(X11WindowManagerTimingTest, AMapOnTheWayToIconicIsNoRestore) {
   EXPECT_TRUE(waitFor(EventKind::Restored));
 }
 
-// A window manager that lets go of a window it held iconic (IceWM may, while it takes the windows
-// over from another) leaves it with no task-bar entry: the window, minimized or hidden with its
-// entry, is asked for again, iconic, and the program hears of no change.
-class X11WindowManagerLetsGoTest : public X11WindowManagerTimingTest, public testing::WithParamInterface<bool> {};
+// A window manager that lets go of a window it was taking in iconic (IceWM may, while it takes the
+// windows over from another), after it wrote the iconic state or while it had the window mapped on
+// the way, leaves it with no task-bar entry: the window, minimized or hidden with its entry, is
+// asked for again, iconic, and the program hears of no change.
+struct LetGo {
+  const char* name;
+  bool hidden;   // hidden with its entry, else minimized
+  bool onTheWay;  // let go of while mapped on the way, else after its iconic state was written
+};
+void PrintTo(const LetGo& l, std::ostream* os) { *os << l.name; }
 
-TEST_P(X11WindowManagerLetsGoTest, AnIconicWindowLetGoOfIsAskedForAgain) {
+class X11WindowManagerLetsGoTest : public X11WindowManagerTimingTest, public testing::WithParamInterface<LetGo> {};
+
+TEST_P(X11WindowManagerLetsGoTest, AWindowToBeIconicLetGoOfIsAskedForAgain) {
   ScriptedWindowManager wm(server_->name());
   ASSERT_TRUE(wm.running());
   openHost();
-  if (GetParam()) {
+  if (GetParam().hidden) {
     hiddenWithEntry("hidden");
   } else {
     showMinimized();
   }
   const Window w = wm.takeMapRequest();
   ASSERT_NE(w, None) << "the window was never mapped";
-  wm.writeState(w, IconicState);  // taken in iconic, never mapped
-  settle();
-  wm.letGo(w);
+  if (GetParam().onTheWay) {
+    wm.map(w);
+    settle();
+    wm.unmap(w);
+  } else {
+    wm.writeState(w, IconicState);  // taken in iconic, never mapped
+    settle();
+    wm.letGo(w);
+  }
   const std::vector<Event> events = eventsFor(4000);
   EXPECT_EQ(wm.takeMapRequest(), w) << "not asked for again";
   XWMHints* hints = XGetWMHints(other_, w);
@@ -1836,8 +1850,12 @@ TEST_P(X11WindowManagerLetsGoTest, AnIconicWindowLetGoOfIsAskedForAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MinimizedOrHidden, X11WindowManagerLetsGoTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Minimized"; });
+INSTANTIATE_TEST_SUITE_P(MinimizedOrHidden, X11WindowManagerLetsGoTest,
+                         testing::Values(LetGo{"MinimizedWhileIconic", false, false},
+                                         LetGo{"HiddenWhileIconic", true, false},
+                                         LetGo{"MinimizedOnTheWay", false, true},
+                                         LetGo{"HiddenOnTheWay", true, true}),
+                         [](const testing::TestParamInfo<LetGo>& info) { return info.param.name; });
 
 // A window manager may drop a move asked of a window it holds iconic (Fluxbox does): the move is
 // asked again when it shows the window, and where it showed it is no place of the user's.

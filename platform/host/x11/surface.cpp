@@ -408,6 +408,15 @@ Surface::News Surface::mappedByServer() {
 
 Surface::News Surface::unmappedByServer() {
   mapped_ = false;
+  if (life_ == Life::OnTheWay && wmState() != IconicState) {
+    // Unmapped before its iconic state was written: let go of again (IceWM taking the windows over
+    // from another), or on its way to iconic, the state to come. Either way it awaits a window
+    // manager again, and is asked again in time.
+    life_ = Life::Waiting;
+    due_.iconifyBy = 0;
+    due_.askAgain = MonotonicMs() + kAskAgainAfterMs;
+    return News::Nothing;
+  }
   return stateWritten();
 }
 
