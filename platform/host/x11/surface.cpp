@@ -13,6 +13,7 @@
 
 #include "platform/host/x11/clock.h"
 #include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/outline.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
 #include "platform/program_identity.h"
@@ -174,9 +175,21 @@ void Surface::setShape(bool empty) {
   shapedWhole_ = !empty;
   XRectangle outside{-1, -1, 1, 1};
   XRectangle whole{0, 0, static_cast<unsigned short>(image_->width()), static_cast<unsigned short>(image_->height())};
+  if (!empty && !outline_.empty()) {
+    ShapeToOutline(display_, window_.get(), outline_, image_->width(), image_->height());
+    return;
+  }
   for (int kind : {ShapeBounding, ShapeInput}) {
     XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, empty ? &outside : &whole, 1, ShapeSet, Unsorted);
   }
+}
+
+void Surface::setOutline(const std::vector<Rect>& rects) {
+  outline_ = rects;
+  // Shaped to nothing while hidden: the outline comes with the shape given back.
+  if (life_ == Life::ShapedAway || outOfSight_) return;
+  setShape(false);
+  XFlush(display_);
 }
 
 void Surface::setRect(const Rect& screenRect) {

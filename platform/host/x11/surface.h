@@ -137,6 +137,9 @@ class Surface {
   void cancelInteractiveMove();
   void setKeepAbove(bool above);
   void setFocusOnShow(bool takesFocus);
+  // Cut to these rectangles (surface coordinates; none: the whole window) whenever its shape is
+  // given, now or once it is given back (see outline.h).
+  void setOutline(const std::vector<Rect>& rects);
   // A dialog of the owner's window (None: of no window): kept with it by the window manager and
   // off the task bar and pagers.
   void setDialogOwner(Window owner);
@@ -339,6 +342,7 @@ class Surface {
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
   bool reshapeWhenMapped_ = false;  // its shape given back while unmapped
   bool shapedWhole_ = false;        // shaped to the whole window (its size), see setShape
+  std::vector<Rect> outline_;       // what of the window shows when shaped whole; none: all of it
   bool presented_ = false;
   bool wantMinimized_ = false;
   bool mapRequestedIconic_ = false;  // asked to be taken in iconic when last it left Withdrawn

@@ -17,6 +17,7 @@
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
 #include "platform/host/x11/monitor_list.h"
+#include "platform/host/x11/outline.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/raw_motion_watch.h"
 #include "platform/host/x11/refresh_rates.h"
@@ -45,6 +46,7 @@ class X11Host final : public Host {
         rawMotion_(*connection_),
         news_(*connection_),
         options_(options),
+        shapes_(ServerShapes(display_)),
         dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
@@ -70,6 +72,10 @@ class X11Host final : public Host {
     return lost() ? 0 : refreshRates_.of(ToX(monitor, connection_->screenSize().cy));
   }
   void watchPointerMotion(bool watch) override { rawMotion_.watch(watch); }
+  bool canOutline() const override { return shapes_; }
+  void setOutline(SurfaceId surface, const std::vector<Rect>& rects) override {
+    if (Surface* s = live(surface); s && shapes_) s->setOutline(rects);
+  }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -644,6 +650,7 @@ class X11Host final : public Host {
   UnreadNews news_;
   SignalPipe signals_;
   X11HostOptions options_;
+  bool shapes_;  // the server has SHAPE: surfaces can be cut to an outline
   double dpi_;  // the desktop's Xft.dpi as last read
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;
