@@ -21,9 +21,9 @@ void ShapeToOutline(Display* display, Window window, const std::vector<Rect>& ou
     rects.push_back({static_cast<short>(x.x), static_cast<short>(x.y), static_cast<unsigned short>(x.width),
                      static_cast<unsigned short>(x.height)});
   }
-  if (rects.empty()) rects.push_back(whole);
   XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()), ShapeSet,
                           Unsorted);
+  // Taken from a window shaped to nothing (hidden), the input shape comes back too.
   XShapeCombineRectangles(display, window, ShapeInput, 0, 0, &whole, 1, ShapeSet, Unsorted);
 }
 

@@ -1,6 +1,7 @@
 // A window cut to an outline with the SHAPE extension: its bounding shape is the outline's
 // rectangles, so that the server and any compositing manager show nothing of the window outside
-// them, and its input shape is the whole window.
+// them. The server takes no input there either, whatever the input shape: a click outside the
+// outline goes to the window that shows there.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -15,8 +16,7 @@ namespace platform::host::x11 {
 bool ServerShapes(Display* display);
 
 // Sets the window's bounding shape to the rectangles (the layer's surface coordinates, in a window
-// width x height pels large), or to the whole window when there are none, and its input shape to
-// the whole window.
+// height pels high), and its input shape to the whole window.
 void ShapeToOutline(Display* display, Window window, const std::vector<Rect>& outline, int width, int height);
 
 }  // namespace platform::host::x11
