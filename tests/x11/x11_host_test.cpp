@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -853,6 +854,65 @@ TEST_F(X11HostTest, ACopyKeptShowsOnlyWindowsTheStackingNamesAfterIt) {
 }
 
 // ---- Pointer, buttons and input.
+
+// The shape of a window as X holds it: its rectangles, each as "x,y wxh" (X coordinates).
+std::vector<std::string> ShapeOf(Display* display, Window window, int kind) {
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(display, window, kind, &count, &ordering);
+  std::vector<std::string> shape;
+  for (int i = 0; i < count; ++i) {
+    shape.push_back(std::to_string(rects[i].x) + "," + std::to_string(rects[i].y) + " " + std::to_string(rects[i].width) +
+                    "x" + std::to_string(rects[i].height));
+  }
+  if (rects) XFree(rects);
+  std::sort(shape.begin(), shape.end());
+  return shape;
+}
+
+// A surface outside the task bar cut to an outline under a window manager: only the outline shows
+// and it keeps it through a hide (shaped to nothing) and a show; given back, the surface shows
+// whole. Its input shape stays the whole window.
+TEST_F(X11HostTest, WithOpenboxAnOutlineIsTheBoundingShapeThroughAHideAndAShow) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  ASSERT_TRUE(host_->canOutline());
+  const SurfaceId s = host_->createSurface({100, 50, 40, 30});
+  host_->setTaskbarEntry(s, false, "");
+  host_->setFocusOnShow(s, false);
+  host_->setVisible(s, true);
+  settle();
+  const PixelBuffer b = host_->pixels(s);
+  Fill(b, 0, 0, 40, 30, 0xFFFFFFFF);
+  // Layer coordinates: a 10 x 5 block at the bottom left, a 20 x 10 one at the top right.
+  host_->setOutline(s, {{0, 0, 10, 5}, {20, 20, 20, 10}});
+  host_->present(s, {0, 0, 40, 30});
+  backToTheQueue();
+  const Window w = ourWindow();
+  const std::vector<std::string> outline{"0,25 10x5", "20,0 20x10"};
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), outline);
+  EXPECT_EQ(ShapeOf(other_, w, ShapeInput), std::vector<std::string>{"0,0 40x30"});
+  int x = 0, y = 0;
+  Window child = None;
+  XTranslateCoordinates(other_, w, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
+  EXPECT_EQ(screenPixel(x + 2, y + 27), 0xFFFFFFu) << "within the outline";
+  EXPECT_EQ(screenPixel(x + 30, y + 5), 0xFFFFFFu) << "within the outline";
+  EXPECT_NE(screenPixel(x + 5, y + 10), 0xFFFFFFu) << "outside the outline";
+
+  host_->setVisible(s, false);
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), std::vector<std::string>{"-1,-1 1x1"}) << "hidden: shaped to nothing";
+  host_->setVisible(s, true);
+  host_->present(s, {0, 0, 40, 30});
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), outline) << "shown again";
+  EXPECT_EQ(ShapeOf(other_, w, ShapeInput), std::vector<std::string>{"0,0 40x30"});
+
+  host_->setOutline(s, {});
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), std::vector<std::string>{"0,0 40x30"});
+  EXPECT_EQ(screenPixel(x + 5, y + 10), 0xFFFFFFu) << "whole again";
+}
 
 TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
   openHost();
