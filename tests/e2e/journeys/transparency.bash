@@ -198,7 +198,7 @@ journey transparent_eyes_follow_a_window_moved_behind_them
 # else they are looked for beside the program's build.
 COLOUR_BEHIND=${GLINTER_COLOUR_BEHIND:-$(dirname "$GLINTER")/tests/colour_behind}
 PEL_WATCH=${GLINTER_PEL_SAMPLER:-$(dirname "$GLINTER")/tests/pel_sampler}
-server_shapes() { grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
+server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
 # The left margin's pel, and the white of the right eye while the pupils look at (2, 90).
 readonly LEFT_MARGIN_PEL="$((EYES_X + 3)) $((EYES_Y + 35))"
 right_eye_white() { FX=460 FY=30 FW=140 FH=100; eye_samples 1 2 90 | awk '{ print $5, $6 }'; }
