@@ -1,8 +1,10 @@
 #include "platform/host/x11/outline.h"
 
+#include <X11/Xatom.h>
 #include <X11/extensions/shape.h>
 
 #include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/properties.h"
 
 namespace platform::host::x11 {
 
@@ -25,6 +27,15 @@ void ShapeToOutline(Display* display, Window window, const std::vector<Rect>& ou
                           Unsorted);
   // Taken from a window shaped to nothing (hidden), the input shape comes back too.
   XShapeCombineRectangles(display, window, ShapeInput, 0, 0, &whole, 1, ShapeSet, Unsorted);
+}
+
+void DeclineShadow(Display* display, Window window, bool decline) {
+  const Atom extents = XInternAtom(display, "_GTK_FRAME_EXTENTS", False);
+  if (decline) {
+    WriteLongs(display, window, extents, XA_CARDINAL, {0, 0, 0, 0});
+  } else {
+    XDeleteProperty(display, window, extents);
+  }
 }
 
 }  // namespace platform::host::x11

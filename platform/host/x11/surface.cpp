@@ -185,6 +185,7 @@ void Surface::setShape(bool empty) {
 }
 
 void Surface::setOutline(const std::vector<Rect>& rects) {
+  if (rects.empty() != outline_.empty()) DeclineShadow(display_, window_.get(), !rects.empty());
   outline_ = rects;
   // Shaped to nothing while hidden: the outline comes with the shape given back.
   if (life_ == Life::ShapedAway || outOfSight_) return;
