@@ -189,6 +189,11 @@ class ScriptedWindowManager {
     map(w);
     writeState(w, NormalState);
   }
+  // Lets go of the window as a window manager does when it stops managing it.
+  void letGo(Window w) {
+    XDeleteProperty(display_, w, XInternAtom(display_, "WM_STATE", False));
+    XSync(display_, False);
+  }
   void writeState(Window w, long state) {
     const Atom wmState = XInternAtom(display_, "WM_STATE", False);
     const long value[] = {state, static_cast<long>(None)};
@@ -1859,6 +1864,40 @@ TEST_F(X11WindowManagerTimingTest, AMapOnTheWayToIconicIsNoRestore) {
   wm.writeState(w, NormalState);
   EXPECT_TRUE(waitFor(EventKind::Restored));
 }
+
+// A window manager that lets go of a window it held iconic (IceWM may, while it takes the windows
+// over from another) leaves it with no task-bar entry: the window, minimized or hidden with its
+// entry, is asked for again, iconic, and the program hears of no change.
+class X11WindowManagerLetsGoTest : public X11WindowManagerTimingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(X11WindowManagerLetsGoTest, AnIconicWindowLetGoOfIsAskedForAgain) {
+  ScriptedWindowManager wm(server_->name());
+  ASSERT_TRUE(wm.running());
+  openHost();
+  if (GetParam()) {
+    hiddenWithEntry("hidden");
+  } else {
+    showMinimized();
+  }
+  const Window w = wm.takeMapRequest();
+  ASSERT_NE(w, None) << "the window was never mapped";
+  wm.writeState(w, IconicState);  // taken in iconic, never mapped
+  settle();
+  wm.letGo(w);
+  const std::vector<Event> events = eventsFor(4000);
+  EXPECT_EQ(wm.takeMapRequest(), w) << "not asked for again";
+  XWMHints* hints = XGetWMHints(other_, w);
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE((hints->flags & StateHint) && hints->initial_state == IconicState) << "asked for shown";
+  XFree(hints);
+  for (const Event& e : events) {
+    EXPECT_TRUE(e.kind != EventKind::Restored && e.kind != EventKind::Minimized && e.kind != EventKind::Activated)
+        << "told of a change: " << static_cast<int>(e.kind);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MinimizedOrHidden, X11WindowManagerLetsGoTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Minimized"; });
 
 // A window manager may drop a move asked of a window it holds iconic (Fluxbox does): the move is
 // asked again when it shows the window, and where it showed it is no place of the user's.

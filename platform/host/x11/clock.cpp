@@ -10,17 +10,18 @@ std::int64_t MonotonicMs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-WallClock LocalWallClock() {
+WallClock LocalWallClockReader::now() {
   const std::time_t now = std::time(nullptr);
+  if (now == second_) return last_;
   std::tm local{};
   localtime_r(&now, &local);
-  WallClock clock;
-  clock.secondsSinceEpoch = static_cast<ULONG>(now);
-  clock.hour = static_cast<UCHAR>(local.tm_hour);
-  clock.minutes = static_cast<UCHAR>(local.tm_min);
+  last_.secondsSinceEpoch = static_cast<ULONG>(now);
+  last_.hour = static_cast<UCHAR>(local.tm_hour);
+  last_.minutes = static_cast<UCHAR>(local.tm_min);
   // A leap second (60) counts as the last of its minute.
-  clock.seconds = static_cast<UCHAR>(local.tm_sec > 59 ? 59 : local.tm_sec);
-  return clock;
+  last_.seconds = static_cast<UCHAR>(local.tm_sec > 59 ? 59 : local.tm_sec);
+  second_ = now;
+  return last_;
 }
 
 }  // namespace platform::host::x11

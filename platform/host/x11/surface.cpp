@@ -471,6 +471,13 @@ Surface::News Surface::stateWritten() {
     noteMapped();
     return shownAgain();
   }
+  if (iconic() && state == WithdrawnState) {
+    // Let go of while iconic: IceWM taking the window over from another may take it in and let it
+    // go again. It awaits a window manager again, and is asked again in time.
+    life_ = Life::Waiting;
+    due_.askAgain = MonotonicMs() + kAskAgainAfterMs;
+    return News::Nothing;
+  }
   if (iconic() || !iconicNow) return News::Nothing;
   // A window the program has withdrawn, or keeps shaped away, is no window manager's to iconify:
   // such a word is the last of one letting go of it.

@@ -53,7 +53,8 @@
 //   Withdrawn, ShapedAway: no report of the window manager's moves them (an iconic state written
 //   on them is the last word of one letting go).
 //   Unmapped without an iconic state, a window asked to be mapped awaits the window manager again:
-//   its map is asked again when the deadline of the last one passes.
+//   its map is asked again when the deadline of the last one passes. One Iconic or
+//   IconicWhileHidden whose WM_STATE is deleted has been let go of: Waiting, asked again in 3 s.
 //
 //   (*) unless it was asked to be taken in iconic already: that window manager maps iconic windows
 //       anyway, and the window is refused at once.

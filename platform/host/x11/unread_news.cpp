@@ -4,9 +4,10 @@
 
 namespace platform::host::x11 {
 
-bool UnreadNews::mayBeThere() {
+bool UnreadNews::mayBeThere(bool waitFollows) {
   Display* display = connection_.display();
   if (!looked_ || socketReady_ || XQLength(display) > 0 || NextRequest(display) != requestAtLook_) return true;
+  if (waitFollows) return false;
   pollfd fd{connection_.fd(), POLLIN, 0};
   return poll(&fd, 1, 0) != 0;  // ready, hung up, or unknown: look
 }

@@ -15,8 +15,9 @@ class UnreadNews {
  public:
   explicit UnreadNews(Connection& connection) : connection_(connection) {}
 
-  // False only when nothing can have come since the last look.
-  bool mayBeThere();
+  // False only when nothing can have come since the last look. With waitFollows, what is still on
+  // the socket is left to the wait the program is about to make, which shows it as a look would.
+  bool mayBeThere(bool waitFollows = false);
   // The program is about to look (XPending): everything up to now will have been read.
   void looking();
   // Waiting, the program saw the socket ready.

@@ -105,7 +105,6 @@ class X11Host final : public Host {
   void present(SurfaceId surface, const Rect& changed) override {
     if (Surface* s = live(surface)) {
       if (s->shapedAway()) stacking_.reset();
-      presentsUnsent_ = true;
       if (s->present(changed)) presentsUnread_ = true;
     }
   }
@@ -271,13 +270,13 @@ class X11Host final : public Host {
   }
 
   std::int64_t monotonicMs() override { return MonotonicMs(); }
-  WallClock wallClock() override { return LocalWallClock(); }
+  WallClock wallClock() override { return wallClock_.now(); }
 
   void pause(std::int64_t ms) override {
     // A round trip, not just a flush: the frame must have been drawn by the server before the
     // time starts.
     if (!lost()) sync();
-    presentsUnsent_ = presentsUnread_ = false;
+    presentsUnread_ = false;
     sharedSentUpTo_ = 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
@@ -288,10 +287,14 @@ class X11Host final : public Host {
     finishPresents();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     for (;;) {
-      // What the server reported before a signal came is known when the program saves: a
-      // window manager's minimize just before a hang-up is stored.
-      if (!lost()) readX();
-      if (auto signal = signals_.take()) ready_.push_back(Quit(*signal));
+      // With time to wait, what is on the socket is left to the wait, which shows it. What the
+      // server reported before a signal came is known when the program saves: a window manager's
+      // minimize just before a hang-up is stored.
+      if (!lost()) readX(timeoutMs != 0);
+      if (auto signal = signals_.take()) {
+        if (!lost()) readX();
+        ready_.push_back(Quit(*signal));
+      }
       if (!lost()) doWhatIsDue();
       if (lost() && !quitReported_) {
         quitReported_ = true;
@@ -329,13 +332,14 @@ class X11Host final : public Host {
     ++syncs_;
   }
 
-  // What was presented is sent when the program goes to its queue. Shared pels are drawn into
-  // again only once the server has read them (awaitSharedPelsRead); the round trip the program
-  // makes anyway before it draws (it asks where the pointer is) usually shows that it has.
+  // What was presented is sent when the program goes to its queue, by the look at what the server
+  // sent that follows (readX: XPending flushes first), which a flush of its own would only repeat,
+  // reading the socket once more. Shared pels are drawn into again only once the server has read
+  // them (awaitSharedPelsRead); the round trip the program makes anyway before it draws (it asks
+  // where the pointer is) usually shows that it has.
   void finishPresents() {
-    if (!lost() && (presentsUnsent_ || presentsUnread_)) XFlush(display_);
     if (!lost() && presentsUnread_) sharedSentUpTo_ = NextRequest(display_) - 1;
-    presentsUnsent_ = presentsUnread_ = false;
+    presentsUnread_ = false;
   }
 
   void awaitSharedPelsRead() {
@@ -352,11 +356,12 @@ class X11Host final : public Host {
   }
 
   // Everything the server has sent, without waiting. The socket is read once, and not at all
-  // when nothing can have come: the program asks several times per message it handles.
-  void readX() {
+  // when nothing can have come: the program asks several times per message it handles. With
+  // waitFollows, what is only on the socket is left to the wait that comes next.
+  void readX(bool waitFollows = false) {
     if (lost()) return;
     // Nothing new asked of the server since the last look, which sent everything: no flush due.
-    if (!news_.mayBeThere()) return;
+    if (!news_.mayBeThere(waitFollows)) return;
     news_.looking();
     XPending(display_);
     while (!lost() && XQLength(display_) > 0) {
@@ -649,6 +654,7 @@ class X11Host final : public Host {
   RawMotionWatch rawMotion_;
   UnreadNews news_;
   SignalPipe signals_;
+  LocalWallClockReader wallClock_;
   X11HostOptions options_;
   bool shapes_;  // the server has SHAPE: surfaces can be cut to an outline
   double dpi_;  // the desktop's Xft.dpi as last read
@@ -660,7 +666,6 @@ class X11Host final : public Host {
   POINTL pointer_{};
   unsigned buttons_ = 0;
   bool pointerCurrent_ = false;  // pointer_ and buttons_ read since the program last went to its queue
-  bool presentsUnsent_ = false;  // presents not yet sent to the server
   bool presentsUnread_ = false;  // shared pels presented, not yet sent
   unsigned long sharedSentUpTo_ = 0;  // the last present of shared pels the server may not have read (0: none)
   std::uint64_t syncs_ = 0;      // round trips made to have presents carried out

@@ -42,8 +42,8 @@ readonly CHAOS_ALL_KINDS="stored_minimized stalled_start late_wm stall stall_use
 # The seeds CI runs, in this one place, with every kind of step: rounds that once found a fault
 # (a minimized frame replaced, a frame started minimized and hidden then picked or left without a
 # window manager, a replaced xfwm4, the rising eyes over the probe, the frame invisible under
-# picom after a hide, KWin leaving a hidden frame).
-readonly CHAOS_CI_SEEDS="2010 10000 15001 24002 32003 45003 72013"
+# picom after a hide, KWin leaving a hidden frame, IceWM letting go of one when replacing itself).
+readonly CHAOS_CI_SEEDS="2010 10000 15001 24002 32003 45003 72013 84013"
 readonly CHAOS_CI_KINDS=$CHAOS_ALL_KINDS
 # Window managers of every round; one of the heavy ones joins one round in four.
 readonly CHAOS_LIGHT_WMS="openbox xfwm4 icewm fluxbox"
