@@ -244,7 +244,8 @@ class Host {
   // through the rest of it, live.
   virtual bool canOutline() const { return false; }
   // Shows only these rectangles of the surface (surface coordinates, disjoint); none gives the
-  // whole surface back. The pointer outside them is over what shows there, as an X server has it.
+  // whole surface back. The pointer stays the surface's on all of it: a click beside the outline
+  // is the surface's, as one on it.
   // Kept while the surface is hidden and shown again; a new size keeps the rectangles as they
   // are, for the owner to give anew.
   virtual void setOutline(SurfaceId, const std::vector<Rect>& /*rects*/) {}

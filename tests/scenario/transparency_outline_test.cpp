@@ -179,25 +179,40 @@ TEST_F(TransparencyOutlineTest, TheOutlineGoesWithTheOptionAndWithTheFrameShown)
   EXPECT_EQ(screen().screenPixel(r.xLeft + 2, r.yTop - 3) & 0xFFFFFF, 0x3A6EA5u);
 }
 
-// Outside the outline the pointer is over what shows there, as an X server has it: a click on
-// the margin reaches the window behind, and one on an eye shows the frame.
-TEST_F(TransparencyOutlineTest, AClickOnTheMarginReachesTheWindowBehindAndOneOnAnEyeShowsTheFrame) {
+// The outline is only what shows: the pointer is the eyes window's on all of its rectangle, as
+// the X host has it with a stand-in beside the outline. A click on the margin shows the frame as
+// one on an eye does.
+struct ClickPlace {
+  const char* name;
+  bool onAnEye;
+};
+
+class OutlineClickTest : public TransparencyOutlineTest, public testing::WithParamInterface<ClickPlace> {};
+
+TEST_P(OutlineClickTest, AClickShowsTheFrameAndAnotherHidesItAgain) {
   StartHidden({"-x"});
   OpenBelow(kRed);
-  RECTL r = Eyes();
-  screen().movePointer({r.xLeft + 2, r.yTop - 3});
-  EXPECT_EQ(screen().surfaceAt({r.xLeft + 2, r.yTop - 3}), 0u);
+  const RECTL r = Eyes();
+  const POINTL at = GetParam().onAnEye ? aptlEyeCenterScreen[1] : POINTL{r.xLeft + 2, r.yTop - 3};
+  ASSERT_EQ(InAnEye(at.x - r.xLeft, at.y - r.yBottom), GetParam().onAnEye);
+  EXPECT_EQ(screen().surfaceAt(at), SurfaceOf(hwndClient));
+  screen().movePointer(at);
+  screen().press(1);
+  screen().release(1);
+  RunTicks(2);
+  ASSERT_FALSE(fFrameHidden);
+
+  screen().movePointer(aptlEyeCenterScreen[0]);
   screen().press(1);
   screen().release(1);
   RunTicks(2);
   EXPECT_TRUE(fFrameHidden);
-
-  screen().movePointer(aptlEyeCenterScreen[1]);
-  screen().press(1);
-  screen().release(1);
-  RunTicks(2);
-  EXPECT_FALSE(fFrameHidden);
+  EXPECT_FALSE(Outline().empty()) << "cut to the eyes again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, OutlineClickTest,
+                         testing::Values(ClickPlace{"OnTheMargin", false}, ClickPlace{"OnAnEye", true}),
+                         [](const testing::TestParamInfo<ClickPlace>& info) { return std::string(info.param.name); });
 
 TEST_F(TransparencyOutlineTest, RiseAboveStillClimbsOverAWindowOpenedOverTheEyes) {
   StartHidden({"-x", "-t"});

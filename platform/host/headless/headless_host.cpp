@@ -202,15 +202,8 @@ bool HeadlessHost::nextEvent(Event& event, std::int64_t timeoutMs) {
 
 SurfaceId HeadlessHost::surfaceAt(POINTL p) const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-    if (it->visible && !it->minimized && Contains(it->rect, p) && withinOutline(*it, p))
-      return it->ours ? it->surface : 0;
+    if (it->visible && !it->minimized && Contains(it->rect, p)) return it->ours ? it->surface : 0;
   return 0;
-}
-
-bool HeadlessHost::withinOutline(const Window& w, POINTL screenPoint) const {
-  if (w.state.outline.empty()) return true;
-  const POINTL p{screenPoint.x - w.rect.x, screenPoint.y - w.rect.y};
-  return std::any_of(w.state.outline.begin(), w.state.outline.end(), [&](const Rect& r) { return Contains(r, p); });
 }
 
 void HeadlessHost::mouseEvent(EventKind kind, unsigned button) {

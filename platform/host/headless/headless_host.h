@@ -178,8 +178,6 @@ class HeadlessHost : public Host {
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
   // What shows of one of our surfaces: what was presented, within its outline.
   Region shown(const Window& w) const;
-  // The point (screen coordinates) lies within the window's outline, where it has one.
-  bool withinOutline(const Window& w, POINTL screenPoint) const;
 
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen

@@ -1,7 +1,7 @@
 // A window cut to an outline with the SHAPE extension: its bounding shape is the outline's
 // rectangles, so that the server and any compositing manager show nothing of the window outside
-// them. The server takes no input there either, whatever the input shape: a click outside the
-// outline goes to the window that shows there.
+// them. The server takes no input there either, whatever the input shape: the window's stand-in
+// takes it there (input_stand_in.h).
 #pragma once
 
 #include <X11/Xlib.h>

@@ -385,6 +385,7 @@ class X11Host final : public Host {
       // was reported of them before they were handed over is stale.
       if (s && (wm_.changing() || xevent.xany.serial < s->handedOverAt())) continue;
       translator_.translate(xevent, ready_);
+      if (s) s->followStandIn();
     }
   }
 
@@ -510,7 +511,8 @@ class X11Host final : public Host {
       case CirculateNotify: changed = xevent.xcirculate.window; break;
       default: break;
     }
-    return changed != None && !surfaces_.findFrame(changed) && !surfaces_.findWindow(changed);
+    return changed != None && !surfaces_.findFrame(changed) && !surfaces_.findWindow(changed) &&
+           !surfaces_.findStandIn(changed);
   }
 
   // One read of the place, waiting a little while it still shows our own hidden window.
