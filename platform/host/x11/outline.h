@@ -21,8 +21,7 @@ void ShapeToOutline(Display* display, Window window, const std::vector<Rect>& ou
 
 // Tells a compositing window manager that the window draws what lies around it itself (no frame
 // extents of its own: _GTK_FRAME_EXTENTS of 0), so that it casts no shadow of its own around the
-// outline over what shows there (Mutter shadows every opaque window it does not frame); or no
-// longer.
+// outline over what shows there (Mutter's way, see window_manager.h); or no longer.
 void DeclineShadow(Display* display, Window window, bool decline);
 
 }  // namespace platform::host::x11
