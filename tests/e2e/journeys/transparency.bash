@@ -13,7 +13,9 @@ readonly BEHIND_COLOUR=FF0000
 
 COMPOSITOR_PID=
 
+# Mutter and KWin composite themselves: the composited journeys run under theirs.
 with_compositor() {
+  case $DESKTOP_WM in mutter | kwin) return 0 ;; esac
   command -v picom >/dev/null || { note "picom is missing (scripts/bootstrap installs it)"; return 1; }
   # Xvfb has no GL: picom draws with XRender.
   picom --backend xrender >"$WORK/picom.log" 2>&1 &
@@ -274,6 +276,35 @@ transparent_eyes_stay_while_windows_come_and_go() {
   [ "$colours" = "$WHITE " ] || { note "the right eye's white at ($white) showed: $(tr '\n' ';' <"$watch")"; return 1; }
 }
 
+# A pel of the frame's left border, half way down, on the last screenshot (read_frame first) is
+# not the window behind's colour.
+BORDER_SEEN=
+frame_border_shows() {
+  read -r BORDER_SEEN <<<"$(pels $((FX + 1)) $((FY + FH / 2)))"
+  [ -n "$BORDER_SEEN" ] && [ "$BORDER_SEEN" != "$BEHIND_COLOUR" ]
+}
+
+# With switch X, a click on the hidden eyes' left margin, beside the eyes, over a window behind
+# them, shows the frame as a click on an eye does; another there (the frame's client now) hides it
+# again, the margin showing the window behind once more.
+transparent_eyes_margin_click_shows_and_hides_the_frame() {
+  open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
+  start_hidden -x || return 1
+  wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
+  wait_until hidden_frame_put_away || { note "the hidden frame stayed: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' ')"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $LEFT_MARGIN_PEL click 1
+  xdotool mousemove 5 90
+  # The hidden eyes stand where the framed ones do: the frame's own border tells them apart.
+  wait_until eval '! hidden_frame_put_away && eyes_look_at 5 90 && frame_border_shows' \
+    || { note "a click on the margin did not show the frame: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' '); border $BORDER_SEEN; $EYES_SEEN"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $LEFT_MARGIN_PEL click 1
+  xdotool mousemove 2 90
+  wait_until eval 'hidden_eyes_look_at 2 90 && margins_show "$BEHIND_COLOUR"' \
+    || { note "a click on the framed eyes' margin did not hide the frame: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+}
+
 # Both apply where the outline serves: on a server without SHAPE the copy of the screen is taken
 # as before (the journeys above), which a changing window does not bring.
 live_journey() {
@@ -298,10 +329,19 @@ composited_transparent_eyes_stay_while_windows_come_and_go() {
   without_compositor
   return $ok
 }
+composited_transparent_eyes_margin_click_shows_and_hides_the_frame() {
+  with_compositor || return 1
+  transparent_eyes_margin_click_shows_and_hides_the_frame
+  local ok=$?
+  without_compositor
+  return $ok
+}
 live_journey transparent_eyes_show_changes_behind_them_live
 live_journey transparent_eyes_stay_while_windows_come_and_go
 live_journey composited_transparent_eyes_show_changes_behind_them_live
 live_journey composited_transparent_eyes_stay_while_windows_come_and_go
+live_journey transparent_eyes_margin_click_shows_and_hides_the_frame
+live_journey composited_transparent_eyes_margin_click_shows_and_hides_the_frame
 
 # Window $1 lies above window $2 in the window manager's stacking (both managed and listed).
 listed_over() {
