@@ -12,6 +12,7 @@
 #include "eyes/pupil.h"
 #include "eyes/vessels.h"
 #include "frame/background_capture.h"
+#include "frame/eyes_outline.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 
@@ -36,6 +37,7 @@ void ComposeEyes(HWND hwnd, HPS hps) {
 
     DrawEyesBackground(hwnd, hps, &rcl);
     LayoutEyes(&rcl);
+    OutlineEyes(hwnd);
   }
 
   // Eyeliner: whole on a layout pass; later the clip path keeps the ring as it is.

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/settings.h"
 #include "eyes/image.h"
+#include "frame/eyes_outline.h"
 #include "frame/options_in_force.h"
 #include "frame/window_overlaps_eyes.h"
 #include "platform/graphics.h"
+#include "platform/outline.h"
 #include "platform/window.h"
 
 BOOL fHiddenForCapture = FALSE;
@@ -14,6 +17,9 @@ HWND ahwndBelow[CBELOWMAX] = {};
 RECTL arclBelow[CBELOWMAX] = {};
 // Ticks left before the windows below are compared again.
 static SHORT cBelowCheckTicks = 0;
+
+// Transparency by a copy of the screen: where the desktop cannot cut the eyes to their outline.
+static BOOL CopyInForce() { return TransparencyInForce() && !WinQueryOutlineAvailable(); }
 
 static RECTL ScreenRectOf(HWND hwnd) {
   RECTL rcl;
@@ -23,7 +29,7 @@ static RECTL ScreenRectOf(HWND hwnd) {
 }
 
 void ListWindowsBelow(HWND hwnd, HWND* ahwnd, RECTL* arcl, LONG cMax, BOOL fRegister) {
-  if (!TransparencyInForce()) return;
+  if (!CopyInForce()) return;
 
   RECTL rcl = ScreenRectOf(hwnd);
   LONG n = 0;
@@ -48,7 +54,7 @@ static BOOL SameRect(const RECTL& rcl1, const RECTL& rcl2) {
 }
 
 void WatchWindowsBelow(HWND hwnd) {
-  if (!fFrameHidden || !fImageValid || !TransparencyInForce()) return;
+  if (!fFrameHidden || !fImageValid || !CopyInForce()) return;
   if (cBelowCheckTicks-- != 0) return;
 
   cBelowCheckTicks = 6;
@@ -64,7 +70,7 @@ void WatchWindowsBelow(HWND hwnd) {
 BOOL CaptureCycle(HWND hwnd) {
   BOOL fRise = RiseAboveInForce();
   if (!fHiddenForCapture) {
-    if (!fFrameHidden || !(fRise || TransparencyInForce())) return FALSE;
+    if (!fFrameHidden || !(fRise || CopyInForce())) return FALSE;
     // With rise-above the eyes also leave their place in the z-order, to come back on top.
     WinSetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_HIDE | (fRise ? SWP_ZORDER : 0));
     fHiddenForCapture = TRUE;
@@ -86,7 +92,7 @@ void EndCaptureCycle(HWND hwnd) {
 }
 
 void OtherWindowDestroyed(HWND hwnd, HWND hwndDestroyed) {
-  if (!fFrameHidden || !TransparencyInForce()) return;
+  if (!fFrameHidden || !CopyInForce()) return;
   RECTL rclEyes = ScreenRectOf(hwnd);
   if (WindowOverlapsEyes(hwndDestroyed, &rclEyes, FALSE)) {
     InvalidateEyes(hwnd, FALSE);
@@ -94,7 +100,13 @@ void OtherWindowDestroyed(HWND hwnd, HWND hwndDestroyed) {
 }
 
 void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
-  if (fFrameHidden && TransparencyInForce()) {
+  if (OutlineServes()) {
+    // Nothing of it shows but under the smooth edge of the eyeliner, which then blends with
+    // itself, as the outline cuts it pel for pel.
+    WinFillRect(hps, prcl, eyecolors.clrEyeliner);
+    return;
+  }
+  if (fFrameHidden && CopyInForce()) {
     // The window has just come back and has not painted itself: the screen at its place still
     // shows what lies beneath it.
     HPS hpsWindow = WinGetPS(hwnd);

@@ -67,7 +67,9 @@ start_desktop() {
   # file is opened by the background job when it gets to it: a number left from an earlier server
   # in the same folder must not be taken for the new one's.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
+  # GLINTER_XVFB_ARGS: more arguments for the server (its extensions, say: -extension GLX).
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset ${GLINTER_XVFB_ARGS:-} \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
   if ! wait_until grep -qs '[0-9]' "$work/display"; then

@@ -240,6 +240,15 @@ class Host {
   // How many times a second the monitor at that rectangle (one of monitors()) shows a new
   // picture; 0 when the host does not know.
   virtual double refreshRate(const Rect& /*monitor*/) { return 0; }
+  // Whether a surface can be cut to an outline (setOutline): what lies behind it then shows
+  // through the rest of it, live.
+  virtual bool canOutline() const { return false; }
+  // Shows only these rectangles of the surface (surface coordinates, disjoint); none gives the
+  // whole surface back. The pointer stays the surface's on all of it: a click beside the outline
+  // is the surface's, as one on it.
+  // Kept while the surface is hidden and shown again; a new size keeps the rectangles as they
+  // are, for the owner to give anew.
+  virtual void setOutline(SurfaceId, const std::vector<Rect>& /*rects*/) {}
 
   // ---- Time
   virtual std::int64_t monotonicMs() = 0;

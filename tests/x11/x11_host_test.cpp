@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -858,6 +859,207 @@ TEST_F(X11HostTest, ACopyKeptShowsOnlyWindowsTheStackingNamesAfterIt) {
 }
 
 // ---- Pointer, buttons and input.
+
+// The shape of a window as X holds it: its rectangles, each as "x,y wxh" (X coordinates).
+std::vector<std::string> ShapeOf(Display* display, Window window, int kind) {
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(display, window, kind, &count, &ordering);
+  std::vector<std::string> shape;
+  for (int i = 0; i < count; ++i) {
+    shape.push_back(std::to_string(rects[i].x) + "," + std::to_string(rects[i].y) + " " + std::to_string(rects[i].width) +
+                    "x" + std::to_string(rects[i].height));
+  }
+  if (rects) XFree(rects);
+  std::sort(shape.begin(), shape.end());
+  return shape;
+}
+
+// A surface outside the task bar cut to an outline under a window manager: only the outline shows
+// and it keeps it through a hide (shaped to nothing) and a show; given back, the surface shows
+// whole. Its input shape stays the whole window.
+TEST_F(X11HostTest, WithOpenboxAnOutlineIsTheBoundingShapeThroughAHideAndAShow) {
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  ASSERT_TRUE(host_->canOutline());
+  const SurfaceId s = host_->createSurface({100, 50, 40, 30});
+  host_->setTaskbarEntry(s, false, "");
+  host_->setFocusOnShow(s, false);
+  host_->setVisible(s, true);
+  settle();
+  const PixelBuffer b = host_->pixels(s);
+  Fill(b, 0, 0, 40, 30, 0xFFFFFFFF);
+  // Layer coordinates: a 10 x 5 block at the bottom left, a 20 x 10 one at the top right.
+  host_->setOutline(s, {{0, 0, 10, 5}, {20, 20, 20, 10}});
+  host_->present(s, {0, 0, 40, 30});
+  backToTheQueue();
+  const Window w = ourWindow();
+  const std::vector<std::string> outline{"0,25 10x5", "20,0 20x10"};
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), outline);
+  EXPECT_EQ(ShapeOf(other_, w, ShapeInput), std::vector<std::string>{"0,0 40x30"});
+  int x = 0, y = 0;
+  Window child = None;
+  XTranslateCoordinates(other_, w, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
+  EXPECT_EQ(screenPixel(x + 2, y + 27), 0xFFFFFFu) << "within the outline";
+  EXPECT_EQ(screenPixel(x + 30, y + 5), 0xFFFFFFu) << "within the outline";
+  EXPECT_NE(screenPixel(x + 5, y + 10), 0xFFFFFFu) << "outside the outline";
+
+  host_->setVisible(s, false);
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), std::vector<std::string>{"-1,-1 1x1"}) << "hidden: shaped to nothing";
+  host_->setVisible(s, true);
+  host_->present(s, {0, 0, 40, 30});
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), outline) << "shown again";
+  EXPECT_EQ(ShapeOf(other_, w, ShapeInput), std::vector<std::string>{"0,0 40x30"});
+
+  host_->setOutline(s, {});
+  // What the whole shape uncovers is put back from the pels once the server tells of it.
+  serverCaughtUp();
+  backToTheQueue();
+  EXPECT_EQ(ShapeOf(other_, w, ShapeBounding), std::vector<std::string>{"0,0 40x30"});
+  EXPECT_EQ(screenPixel(x + 5, y + 10), 0xFFFFFFu) << "whole again";
+}
+
+// The pointer beside an outline is the window's own: the server gives none outside the bounding
+// shape, and an input-only stand-in of the window's rectangle lies directly below it (below its
+// frame) while it is cut and shown. Without and with a window manager.
+class X11OutlineInputTest : public X11HostTest, public testing::WithParamInterface<bool> {
+ protected:
+  // The root's children from the bottom up.
+  std::vector<Window> rootChildren() {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    XSync(other_, False);
+    if (!XQueryTree(other_, DefaultRootWindow(other_), &root, &parent, &children, &count)) return {};
+    std::vector<Window> order(children, children + count);
+    if (children) XFree(children);
+    return order;
+  }
+  // The child of the root that holds the window.
+  Window topLevelOf(Window w) {
+    for (Window parent = parentOf(w); parent != None && parent != DefaultRootWindow(other_); parent = parentOf(w))
+      w = parent;
+    return w;
+  }
+  // What lies at the window's rectangle (X coordinates) to take the pointer there, as another
+  // client sees it: "none", "directly below" when one mapped input-only override-redirect child
+  // of the root of that rectangle lies directly below the window's top level, else what there is.
+  std::string standIn(const XRect& r, Window ours) {
+    const std::vector<Window> order = rootChildren();
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(other_, order[i], &a) && a.c_class == InputOnly && a.override_redirect &&
+          a.map_state == IsViewable && a.x == r.x && a.y == r.y && a.width == r.width && a.height == r.height)
+        found.push_back(i);
+    }
+    if (found.empty()) return "none";
+    const auto top = std::find(order.begin(), order.end(), topLevelOf(ours)) - order.begin();
+    if (found.size() == 1 && static_cast<std::ptrdiff_t>(found[0]) == top - 1) return "directly below";
+    return std::to_string(found.size()) + " stand-ins, the first at " + std::to_string(found[0]) +
+           " of the stacking, the window at " + std::to_string(top);
+  }
+  // Where the window is on the screen (X coordinates).
+  XRect placeOf(Window w) {
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(other_, w, DefaultRootWindow(other_), 0, 0, &x, &y, &child);
+    XWindowAttributes a{};
+    XGetWindowAttributes(other_, w, &a);
+    return {x, y, a.width, a.height};
+  }
+  // A click of button 1 at an X position, as the user's device makes it.
+  void click(int x, int y) {
+    XTestFakeMotionEvent(other_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(other_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(other_, 1, False, CurrentTime);
+    XSync(other_, False);
+  }
+};
+
+TEST_P(X11OutlineInputTest, AClickBesideTheOutlineIsTheWindowsAndItsStandInFollowsIt) {
+  if (GetParam()) startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = host_->createSurface({100, 50, 60, 40});
+  host_->setTaskbarEntry(s, false, "");
+  host_->setFocusOnShow(s, false);
+  host_->setVisible(s, true);
+  settle();
+  const Window w = ourWindow();
+  ASSERT_NE(w, None);
+  // A 20 x 20 block in the middle: what lies 3 pels in from the window's corner is margin.
+  const std::vector<Rect> outline{{20, 10, 20, 20}};
+  auto present = [&] {
+    const PixelBuffer b = host_->pixels(s);
+    Fill(b, 0, 0, b.width, b.height, 0xFFFFFFFF);
+    host_->present(s, {0, 0, b.width, b.height});
+  };
+  Window over = None;
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* standIn;
+    bool clicked;  // a click on the margin is told as the surface's
+  } steps[] = {
+      {"cut to its outline",
+       [&] {
+         host_->setOutline(s, outline);
+         present();
+       },
+       "directly below", true},
+      {"moved and sized",
+       [&] {
+         host_->setRect(s, {200, 100, 80, 50});
+         host_->setOutline(s, outline);
+         present();
+       },
+       "directly below", true},
+      {"covered by another window, then raised",
+       [&] {
+         const XRect r = placeOf(w);
+         over = XCreateSimpleWindow(other_, DefaultRootWindow(other_), r.x - 10, r.y - 10, r.width + 20,
+                                    r.height + 20, 0, 0, 0x808080);
+         // Where it asks to be: a window manager places it there, over ours.
+         XSizeHints hints{};
+         hints.flags = USPosition | USSize;
+         XSetWMNormalHints(other_, over, &hints);
+         XMapWindow(other_, over);
+         settle();
+         host_->raise(s);
+       },
+       "directly below", true},
+      {"hidden", [&] { host_->setVisible(s, false); }, "none", false},
+      {"shown again",
+       [&] {
+         host_->setVisible(s, true);
+         present();
+       },
+       "directly below", true},
+      {"given back whole", [&] { host_->setOutline(s, {}); }, "none", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    settle();
+    const XRect r = placeOf(w);
+    EXPECT_EQ(standIn(r, w), step.standIn);
+    if (!step.clicked) continue;
+    click(r.x + 3, r.y + 3);
+    const auto down = waitFor([&](const Event& e) { return e.kind == EventKind::ButtonDown; });
+    ASSERT_TRUE(down) << "no press told";
+    EXPECT_EQ(down->surface, s);
+    EXPECT_EQ(down->button, 1u);
+    EXPECT_EQ(down->point.x, r.x + 3);
+    EXPECT_EQ(down->point.y, kScreenHeight - 1 - (r.y + 3));
+    EXPECT_TRUE(waitFor(EventKind::ButtonUp));
+  }
+  if (over != None) XDestroyWindow(other_, over);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, X11OutlineInputTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Openbox" : "None"; });
 
 TEST_F(X11HostTest, PointerIsReportedFromTheBottomLeft) {
   openHost();

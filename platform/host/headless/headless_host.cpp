@@ -73,6 +73,10 @@ void HeadlessHost::setRect(SurfaceId surface, const Rect& screenRect) {
   w->rect = r;
 }
 
+void HeadlessHost::setOutline(SurfaceId surface, const std::vector<Rect>& rects) {
+  if (Window* w = find(surface)) w->state.outline = rects;
+}
+
 void HeadlessHost::setVisible(SurfaceId surface, bool visible) {
   Window* w = find(surface);
   if (!w) return;

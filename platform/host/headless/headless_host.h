@@ -61,6 +61,8 @@ class HeadlessHost : public Host {
   void releasePointer() override { pointerGrab_ = 0; }
   void watchPointerMotion(bool watch) override { watchingMotion_ = watch; }
   double refreshRate(const Rect& monitor) override;
+  bool canOutline() const override { return canOutline_; }
+  void setOutline(SurfaceId surface, const std::vector<Rect>& rects) override;
   bool readScreen(const Rect& screenRect, const PixelBuffer& out) override;
   POINTL pointer() override { return pointer_; }
   unsigned buttons() override { return buttons_; }
@@ -88,6 +90,8 @@ class HeadlessHost : public Host {
   // How often each monitor (in the order of monitors()) shows a new picture, in hertz; a monitor
   // without a rate here, or with 0, is one whose rate is not known.
   void setRefreshRates(std::vector<double> hz) { refreshRates_ = std::move(hz); }
+  // Whether surfaces can be cut to an outline (not unless set), as on an X server with SHAPE.
+  void setCanOutline(bool can) { canOutline_ = can; }
 
   // ---- The window manager acting on our surfaces
   void requestClose(SurfaceId surface);
@@ -131,6 +135,7 @@ class HeadlessHost : public Host {
     bool takesFocus = true;
     SurfaceId dialogOwner = 0;
     bool popup = false;
+    std::vector<Rect> outline;  // surface coordinates; none: the whole surface shows
   };
   std::optional<SurfaceState> surfaceState(SurfaceId surface) const;
   SurfaceId activeSurface() const { return active_; }
@@ -171,6 +176,8 @@ class HeadlessHost : public Host {
   void restackLayers();
   void mouseEvent(EventKind kind, unsigned button);
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
+  // What shows of one of our surfaces: what was presented, within its outline.
+  Region shown(const Window& w) const;
 
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen
@@ -184,6 +191,7 @@ class HeadlessHost : public Host {
   SurfaceId active_ = 0;
   SurfaceId pointerGrab_ = 0;
   bool watchingMotion_ = false;
+  bool canOutline_ = false;
   POINTL pointer_{0, 0};
   unsigned buttons_ = 0;
   std::int64_t now_ = 0;

@@ -18,10 +18,21 @@ void HeadlessHost::paint(std::vector<std::uint32_t>& screen, const Window& w) co
       for (LONG x = w.rect.x; x < w.rect.x + w.rect.cx; ++x) put(x, y, w.colour);
     return;
   }
-  for (const RECTL& r : w.presented.rects())
+  const Region region = shown(w);
+  for (const RECTL& r : region.rects())
     for (LONG sy = r.yBottom; sy < r.yTop; ++sy)
       for (LONG sx = r.xLeft; sx < r.xRight; ++sx)
         put(w.rect.x + sx, w.rect.y + sy, w.pixels[static_cast<size_t>((w.rect.cy - 1 - sy) * w.rect.cx + sx)]);
+}
+
+Region HeadlessHost::shown(const Window& w) const {
+  Region region = w.presented;
+  if (!w.state.outline.empty()) {
+    Region outline;
+    for (const Rect& r : w.state.outline) outline.add(RECTL{r.x, r.y, r.x + r.cx, r.y + r.cy});
+    region.intersect(outline);
+  }
+  return region;
 }
 
 std::vector<std::uint32_t> HeadlessHost::composeScreen() const {
@@ -40,7 +51,8 @@ std::uint32_t HeadlessHost::screenPixel(LONG x, LONG y) const {
     LONG sx = x - w.rect.x, sy = y - w.rect.y;
     if (sx < 0 || sy < 0 || sx >= w.rect.cx || sy >= w.rect.cy) continue;
     if (!w.ours) return w.colour;
-    for (const RECTL& r : w.presented.rects())
+    const Region region = shown(w);
+    for (const RECTL& r : region.rects())
       if (sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop)
         return w.pixels[static_cast<size_t>((w.rect.cy - 1 - sy) * w.rect.cx + sx)];
   }

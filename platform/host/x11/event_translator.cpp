@@ -70,6 +70,11 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       if (e.window == root) {
         onRootChange(xevent, out);
       } else if (e.event == root) {
+        // Our stand-ins are nothing on the screen; they follow the windows they stand in for.
+        if (surfaces_.findStandIn(e.window)) break;
+        for (const auto& [window, id] : surfaces_.windows()) {
+          if (Surface* s = surfaces_.find(id)) s->rootChildConfigured(e);
+        }
         pushStackingChanged(out);
         coveredByAnother(e);
         // Our window moves with its frame without being told (the window manager may tell it
@@ -91,7 +96,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       break;
     case MapNotify:
       if (xevent.xmap.event == root) {
-        pushStackingChanged(out);
+        if (!surfaces_.findStandIn(xevent.xmap.window)) pushStackingChanged(out);
       } else if (Surface* s = surfaces_.findWindow(xevent.xmap.window)) {
         tell(*s, s->mappedByServer(), out);
         s->tookIn();
@@ -108,6 +113,8 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       }
       break;
     case CreateNotify:
+      if (!surfaces_.findStandIn(xevent.xcreatewindow.window)) pushStackingChanged(out);
+      break;
     case CirculateNotify: pushStackingChanged(out); break;
     case DestroyNotify: {
       const XDestroyWindowEvent& e = xevent.xdestroywindow;
@@ -143,7 +150,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
       const XButtonEvent& e = xevent.xbutton;
       const unsigned button = LayerButton(e.button);
       if (button == 0) break;
-      Surface* s = surfaces_.findWindow(e.window);
+      Surface* s = surfaces_.findPointerTarget(e.window);
       Event event = Make(xevent.type == ButtonPress ? EventKind::ButtonDown : EventKind::ButtonUp, s ? s->id() : 0);
       event.button = button;
       event.point = PointFromX(e.x_root, e.y_root, screenHeight);
@@ -152,7 +159,7 @@ void EventTranslator::translate(XEvent& xevent, std::deque<Event>& out) {
     }
     case MotionNotify: {
       const XMotionEvent& e = xevent.xmotion;
-      Surface* s = surfaces_.findWindow(e.window);
+      Surface* s = surfaces_.findPointerTarget(e.window);
       Event event = Make(EventKind::Motion, s ? s->id() : 0);
       event.point = PointFromX(e.x_root, e.y_root, screenHeight);
       // Only where the pointer is now matters.

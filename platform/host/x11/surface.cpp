@@ -13,6 +13,7 @@
 
 #include "platform/host/x11/clock.h"
 #include "platform/host/x11/coordinates.h"
+#include "platform/host/x11/outline.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/stacking_query.h"
 #include "platform/program_identity.h"
@@ -174,9 +175,38 @@ void Surface::setShape(bool empty) {
   shapedWhole_ = !empty;
   XRectangle outside{-1, -1, 1, 1};
   XRectangle whole{0, 0, static_cast<unsigned short>(image_->width()), static_cast<unsigned short>(image_->height())};
-  for (int kind : {ShapeBounding, ShapeInput}) {
-    XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, empty ? &outside : &whole, 1, ShapeSet, Unsorted);
+  if (!empty && !outline_.empty()) {
+    ShapeToOutline(display_, window_.get(), outline_, image_->width(), image_->height());
+  } else {
+    for (int kind : {ShapeBounding, ShapeInput}) {
+      XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, empty ? &outside : &whole, 1, ShapeSet, Unsorted);
+    }
   }
+  followStandIn();
+}
+
+void Surface::followStandIn() {
+  const bool onTheScreen = mapped_ && wantVisible_ && life_ == Life::Shown && !outOfSight_;
+  if (outline_.empty() || !shapedWhole_ || !onTheScreen) {
+    standIn_.reset();
+    return;
+  }
+  if (!standIn_) standIn_.emplace(connection_);
+  standIn_->place(ToX(rect_, screenHeight()), frame_);
+}
+
+void Surface::rootChildConfigured(const XConfigureEvent& e) {
+  // The window's own frame moving is the window's news, followed with it.
+  if (standIn_ && e.above == standIn_->window() && e.window != frame_) followStandIn();
+}
+
+void Surface::setOutline(const std::vector<Rect>& rects) {
+  if (rects.empty() != outline_.empty()) DeclineShadow(display_, window_.get(), !rects.empty());
+  outline_ = rects;
+  // Shaped to nothing while hidden: the outline comes with the shape given back.
+  if (life_ == Life::ShapedAway || outOfSight_) return;
+  setShape(false);
+  XFlush(display_);
 }
 
 void Surface::setRect(const Rect& screenRect) {
@@ -211,6 +241,7 @@ void Surface::takeRect(const Rect& screenRect) {
     if (shapedWhole_) setShape(false);
   }
   rect_ = screenRect;
+  followStandIn();
 }
 
 void Surface::writeInitialState() {
@@ -304,6 +335,7 @@ void Surface::setVisible(bool visible) {
     hiddenInTaskbar_ = false;
     withdraw();
   }
+  followStandIn();
   XFlush(display_);
 }
 
@@ -382,6 +414,7 @@ bool Surface::handOver() {
     }
     askRect();
   }
+  followStandIn();
   XFlush(display_);
   return restored;
 }

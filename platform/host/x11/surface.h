@@ -75,12 +75,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/host/host.h"
 #include "platform/host/x11/atoms.h"
 #include "platform/host/x11/connection.h"
 #include "platform/host/x11/handles.h"
+#include "platform/host/x11/input_stand_in.h"
 #include "platform/host/x11/pixel_image.h"
 #include "platform/host/x11/window_manager.h"
 
@@ -139,6 +141,19 @@ class Surface {
   void cancelInteractiveMove();
   void setKeepAbove(bool above);
   void setFocusOnShow(bool takesFocus);
+  // Cut to these rectangles (surface coordinates; none: the whole window) whenever its shape is
+  // given, now or once it is given back (see outline.h). While it is cut and shown, a stand-in
+  // takes the pointer on the rest of its rectangle (input_stand_in.h).
+  void setOutline(const std::vector<Rect>& rects);
+  // The window that takes the pointer for this one beside its outline (None: none now).
+  Window standIn() const { return standIn_ ? standIn_->window() : None; }
+  // The stand-in exists while the window is cut to its outline and on the screen, at its place
+  // directly below it: followed after each change of the window's shape, place, size, stacking or
+  // life with the window manager.
+  void followStandIn();
+  // A child of the root was restacked: the stand-in goes back directly below the window where
+  // another window came between them.
+  void rootChildConfigured(const XConfigureEvent& e);
   // A dialog of the owner's window (None: of no window): kept with it by the window manager and
   // off the task bar and pagers.
   void setDialogOwner(Window owner);
@@ -341,6 +356,8 @@ class Surface {
   bool outOfSight_ = false;  // shaped to nothing while hidden in the task bar
   bool reshapeWhenMapped_ = false;  // its shape given back while unmapped
   bool shapedWhole_ = false;        // shaped to the whole window (its size), see setShape
+  std::vector<Rect> outline_;       // what of the window shows when shaped whole; none: all of it
+  std::optional<InputStandIn> standIn_;
   bool presented_ = false;
   bool wantMinimized_ = false;
   bool mapRequestedIconic_ = false;  // asked to be taken in iconic when last it left Withdrawn

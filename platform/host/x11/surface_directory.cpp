@@ -34,4 +34,12 @@ Surface* SurfaceDirectory::findFrame(Window frame) const {
   return nullptr;
 }
 
+Surface* SurfaceDirectory::findStandIn(Window standIn) const {
+  if (standIn == None) return nullptr;
+  for (const auto& [id, surface] : surfaces_) {
+    if (surface->standIn() == standIn) return surface.get();
+  }
+  return nullptr;
+}
+
 }  // namespace platform::host::x11

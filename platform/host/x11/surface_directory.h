@@ -19,6 +19,13 @@ class SurfaceDirectory {
   Surface* findWindow(Window window) const;
   // The surface held by a window manager's frame window.
   Surface* findFrame(Window frame) const;
+  // The surface whose input stand-in the window is (see input_stand_in.h).
+  Surface* findStandIn(Window standIn) const;
+  // The surface whose pointer events go to the window: its own, or its stand-in.
+  Surface* findPointerTarget(Window window) const {
+    Surface* s = findWindow(window);
+    return s ? s : findStandIn(window);
+  }
   SurfaceId nextId() const { return nextId_; }
   const std::unordered_map<Window, SurfaceId>& windows() const { return windows_; }
 

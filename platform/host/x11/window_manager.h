@@ -9,7 +9,9 @@
 //   Surface::writeInitialState); loses a window iconified while it animates its coming
 //   (kMapSettleMs) and what was drawn meanwhile (kShowAgainAfterMs); takes an empty shape for
 //   none (Surface::setShape); announces itself before it takes the selection over, and lets maps
-//   through on its way in (follow, Surface::handOver).
+//   through on its way in (follow, Surface::handOver); shadows a window cut to an outline around
+//   its whole rectangle, over what shows beside the outline, unless the window says it draws its
+//   own frame (_GTK_FRAME_EXTENTS, of 0 there: DeclineShadow in outline.cpp).
 // - openbox may drop a request while it starts (asked again after 3 s, kAskAgainAfterMs).
 // - Window managers that list no allowed actions are given 1.5 s to iconify (kIconifyWaitMs);
 //   i3 has no iconic state (noteDoesNotIconify).

@@ -17,6 +17,7 @@
 #include "platform/host/x11/destroy_watch.h"
 #include "platform/host/x11/event_translator.h"
 #include "platform/host/x11/monitor_list.h"
+#include "platform/host/x11/outline.h"
 #include "platform/host/x11/properties.h"
 #include "platform/host/x11/raw_motion_watch.h"
 #include "platform/host/x11/refresh_rates.h"
@@ -45,6 +46,7 @@ class X11Host final : public Host {
         rawMotion_(*connection_),
         news_(*connection_),
         options_(options),
+        shapes_(ServerShapes(display_)),
         dpi_(readDpi()) {
     // Other applications' top-level windows coming, going, moving and restacking; the window
     // manager's lists and the active window; changes of the screen's size.
@@ -70,6 +72,10 @@ class X11Host final : public Host {
     return lost() ? 0 : refreshRates_.of(ToX(monitor, connection_->screenSize().cy));
   }
   void watchPointerMotion(bool watch) override { rawMotion_.watch(watch); }
+  bool canOutline() const override { return shapes_; }
+  void setOutline(SurfaceId surface, const std::vector<Rect>& rects) override {
+    if (Surface* s = live(surface); s && shapes_) s->setOutline(rects);
+  }
 
   SurfaceId createSurface(const Rect& screenRect) override {
     if (lost()) return 0;
@@ -379,6 +385,7 @@ class X11Host final : public Host {
       // was reported of them before they were handed over is stale.
       if (s && (wm_.changing() || xevent.xany.serial < s->handedOverAt())) continue;
       translator_.translate(xevent, ready_);
+      if (s) s->followStandIn();
     }
   }
 
@@ -504,7 +511,8 @@ class X11Host final : public Host {
       case CirculateNotify: changed = xevent.xcirculate.window; break;
       default: break;
     }
-    return changed != None && !surfaces_.findFrame(changed) && !surfaces_.findWindow(changed);
+    return changed != None && !surfaces_.findFrame(changed) && !surfaces_.findWindow(changed) &&
+           !surfaces_.findStandIn(changed);
   }
 
   // One read of the place, waiting a little while it still shows our own hidden window.
@@ -650,6 +658,7 @@ class X11Host final : public Host {
   SignalPipe signals_;
   LocalWallClockReader wallClock_;
   X11HostOptions options_;
+  bool shapes_;  // the server has SHAPE: surfaces can be cut to an outline
   double dpi_;  // the desktop's Xft.dpi as last read
   std::deque<Event> ready_;
   std::optional<std::vector<StackEntry>> stacking_;

@@ -13,7 +13,9 @@ readonly BEHIND_COLOUR=FF0000
 
 COMPOSITOR_PID=
 
+# Mutter and KWin composite themselves: the composited journeys run under theirs.
 with_compositor() {
+  case $DESKTOP_WM in mutter | kwin) return 0 ;; esac
   command -v picom >/dev/null || { note "picom is missing (scripts/bootstrap installs it)"; return 1; }
   # Xvfb has no GL: picom draws with XRender.
   picom --backend xrender >"$WORK/picom.log" 2>&1 &
@@ -191,6 +193,155 @@ transparent_eyes_follow_a_window_moved_behind_them() {
 
 journey rising_eyes_climb_over_a_window_raised_again
 journey transparent_eyes_follow_a_window_moved_behind_them
+
+# ---- live behind the eyes, where the server shapes windows ---------------------------------------
+
+# The helpers are built with the tests; $GLINTER_COLOUR_BEHIND and $GLINTER_PEL_SAMPLER name them,
+# else they are looked for beside the program's build.
+COLOUR_BEHIND=${GLINTER_COLOUR_BEHIND:-$(dirname "$GLINTER")/tests/colour_behind}
+PEL_WATCH=${GLINTER_PEL_SAMPLER:-$(dirname "$GLINTER")/tests/pel_sampler}
+server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
+# The left margin's pel, and the white of the right eye while the pupils look at (2, 90).
+readonly LEFT_MARGIN_PEL="$((EYES_X + 3)) $((EYES_Y + 35))"
+right_eye_white() { FX=460 FY=30 FW=140 FH=100; eye_samples 1 2 90 | awk '{ print $5, $6 }'; }
+
+# With switch X, a window behind the hidden eyes changes its colour every 500 ms for 5 s: the
+# margin beside the eyes shows each colour within 100 ms, the eyes staying where they are. A click
+# on an eye then shows the frame, another hides it again over what lies behind.
+transparent_eyes_show_changes_behind_them_live() {
+  [ -x "$COLOUR_BEHIND" ] || { note "no colour changer at $COLOUR_BEHIND"; return 1; }
+  local fifo="$WORK/colours.go" log="$WORK/colours.log" go changer
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  exec {go}<>"$fifo"
+  # shellcheck disable=SC2086
+  "$COLOUR_BEHIND" e2e-colours 240 0 400 300 $LEFT_MARGIN_PEL 10 <"$fifo" >"$log" 2>&1 &
+  changer=$!
+  OTHER_PID=$changer
+  local ok=0
+  if ! wait_until eval '[ -n "$(xdotool search --onlyvisible --name "^e2e-colours\$" 2>/dev/null)" ]'; then
+    note "the colour changer did not show"
+    ok=1
+  elif ! start_hidden -x; then
+    ok=1
+  elif ! wait_until margins_show "$BEHIND_COLOUR"; then
+    note "the eyes' margins do not show the window behind: $MARGINS_SEEN"
+    ok=1
+  fi
+  if [ "$ok" -eq 0 ]; then
+    echo go >&"$go"
+    wait_until -t 20 eval '! kill -0 "$changer" 2>/dev/null' || { note "the colour changer did not end"; ok=1; }
+    local slow
+    slow=$(awk '!/after [0-9]+ ms/ || $5 > 100' "$log")
+    if [ -n "$slow" ] || [ "$(grep -c 'after' "$log")" -ne 10 ]; then
+      note "the margin behind the eyes was late or wrong: $(tr '\n' ';' <"$log")"
+      ok=1
+    fi
+  fi
+  exec {go}>&-
+  rm -f "$fifo"
+  [ "$ok" -eq 0 ] || return 1
+  hidden_eyes_look_at 2 90 || { note "after the changes the eyes do not show: $EYES_SEEN"; return 1; }
+  xdotool mousemove 498 91 click 1
+  look_at 5 90 || { note "a click on an eye did not show the frame"; return 1; }
+  xdotool mousemove 498 91 click 1
+  xdotool mousemove 2 90
+  wait_until eval 'hidden_eyes_look_at 2 90 && margins_show' || { note "hidden again: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+}
+
+# With switch X, windows open, move and close over the hidden eyes' left margin and left eye for
+# 5 s: the white of the right eye never leaves the screen (no copy takes the eyes away).
+transparent_eyes_stay_while_windows_come_and_go() {
+  [ -x "$PEL_WATCH" ] || { note "no pel sampler at $PEL_WATCH"; return 1; }
+  start_hidden -x || return 1
+  local white watch="$WORK/white.log" sampler
+  white=$(right_eye_white)
+  # shellcheck disable=SC2086
+  "$PEL_WATCH" $white 6000 >"$watch" 2>&1 &
+  sampler=$!
+  local round x
+  for round in 1 2 3; do
+    open_other "e2e-passing-$round" 00FF00 60x60+420+40 || { stop_pid "$sampler"; return 1; }
+    for x in 430 445 400 455; do
+      xdotool windowmove "$OTHER_WIN" "$x" 50
+      sleep 0.3
+    done
+    stop_pid "$OTHER_PID"
+    OTHER_PID=
+    sleep 0.3
+  done
+  wait "$sampler"
+  local colours
+  colours=$(awk '{ print $3 }' "$watch" | sort -u | tr '\n' ' ')
+  [ "$colours" = "$WHITE " ] || { note "the right eye's white at ($white) showed: $(tr '\n' ';' <"$watch")"; return 1; }
+}
+
+# A pel of the frame's left border, half way down, on the last screenshot (read_frame first) is
+# not the window behind's colour.
+BORDER_SEEN=
+frame_border_shows() {
+  read -r BORDER_SEEN <<<"$(pels $((FX + 1)) $((FY + FH / 2)))"
+  [ -n "$BORDER_SEEN" ] && [ "$BORDER_SEEN" != "$BEHIND_COLOUR" ]
+}
+
+# With switch X, a click on the hidden eyes' left margin, beside the eyes, over a window behind
+# them, shows the frame as a click on an eye does; another there (the frame's client now) hides it
+# again, the margin showing the window behind once more.
+transparent_eyes_margin_click_shows_and_hides_the_frame() {
+  open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
+  start_hidden -x || return 1
+  wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
+  wait_until hidden_frame_put_away || { note "the hidden frame stayed: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' ')"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $LEFT_MARGIN_PEL click 1
+  xdotool mousemove 5 90
+  # The hidden eyes stand where the framed ones do: the frame's own border tells them apart.
+  wait_until eval '! hidden_frame_put_away && eyes_look_at 5 90 && frame_border_shows' \
+    || { note "a click on the margin did not show the frame: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' '); border $BORDER_SEEN; $EYES_SEEN"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $LEFT_MARGIN_PEL click 1
+  xdotool mousemove 2 90
+  wait_until eval 'hidden_eyes_look_at 2 90 && margins_show "$BEHIND_COLOUR"' \
+    || { note "a click on the framed eyes' margin did not hide the frame: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+}
+
+# Both apply where the outline serves: on a server without SHAPE the copy of the screen is taken
+# as before (the journeys above), which a changing window does not bring.
+live_journey() {
+  if ! server_shapes; then
+    echo "SKIP: $1 (the X server has no SHAPE: the eyes show a copy of what lies behind)"
+    SKIPPED=$((SKIPPED + 1))
+    return
+  fi
+  journey "$1"
+}
+composited_transparent_eyes_show_changes_behind_them_live() {
+  with_compositor || return 1
+  transparent_eyes_show_changes_behind_them_live
+  local ok=$?
+  without_compositor
+  return $ok
+}
+composited_transparent_eyes_stay_while_windows_come_and_go() {
+  with_compositor || return 1
+  transparent_eyes_stay_while_windows_come_and_go
+  local ok=$?
+  without_compositor
+  return $ok
+}
+composited_transparent_eyes_margin_click_shows_and_hides_the_frame() {
+  with_compositor || return 1
+  transparent_eyes_margin_click_shows_and_hides_the_frame
+  local ok=$?
+  without_compositor
+  return $ok
+}
+live_journey transparent_eyes_show_changes_behind_them_live
+live_journey transparent_eyes_stay_while_windows_come_and_go
+live_journey composited_transparent_eyes_show_changes_behind_them_live
+live_journey composited_transparent_eyes_stay_while_windows_come_and_go
+live_journey transparent_eyes_margin_click_shows_and_hides_the_frame
+live_journey composited_transparent_eyes_margin_click_shows_and_hides_the_frame
 
 # Window $1 lies above window $2 in the window manager's stacking (both managed and listed).
 listed_over() {
