@@ -634,6 +634,7 @@ chaos_user_step() {
 
 chaos_round() {
   CHAOS_SEED=$1
+  GLINTER_WIN=  # nothing of the program shows until it starts
   echo "$CHAOS_SEED" >"$WORK/chaos-random"
   CHAOS_STEPS=()
   : >"$WORK/chaos-steps.log"
