@@ -92,6 +92,16 @@ wait_within() {
 }
 
 client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
+# The window manager's list, less the hidden eyes where the server cannot shape windows: there a
+# capture can only take them off the screen by withdrawing them, and maps them again.
+clients_but_capturing_eyes() {
+  if server_shapes; then
+    client_list
+  else
+    client_list | sed -E "s/,? *$(printf '0x%x' "$EYES_WIN")\b//"
+  fi
+}
 hidden_frame_put_away() { frame_unmapped || xprop -id "$GLINTER_WIN" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null; }
 
@@ -105,8 +115,9 @@ transparent_eyes_show_what_lies_behind() {
   # the hidden frame off the screen (a compositing one is asked to a moment after the frame came).
   wait_until eval 'hidden_frame_put_away && ! active_window | grep -qi "$(printf "0x%x" "$GLINTER_WIN")"' \
     || { note "the window manager kept the hidden frame or its focus: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' '), $(active_window)"; return 1; }
+  wait_until find_hidden_eyes || { note "no eyes window at ($EYES_X, $EYES_Y) ${EYES_W}x$EYES_H"; return 1; }
   local clients active
-  clients=$(client_list)
+  clients=$(clients_but_capturing_eyes)
   active=$(active_window)
 
   xdotool windowmove "$OTHER_WIN" 0 250
@@ -114,7 +125,8 @@ transparent_eyes_show_what_lies_behind() {
   # where they were) is not taken for the eyes' copy of it.
   wait_within 2.5 eval 'hidden_eyes_look_at 2 90 && margins_shown' \
     || { note "2.5 s after the window behind moved away: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
-  [ "$(client_list)" = "$clients" ] || { note "the window manager's list changed: $(client_list), was $clients"; return 1; }
+  [ "$(clients_but_capturing_eyes)" = "$clients" ] \
+    || { note "the window manager's list changed: $(clients_but_capturing_eyes), was $clients"; return 1; }
   [ "$(active_window)" = "$active" ] || { note "the focus moved: $(active_window), was $active"; return 1; }
 }
 
@@ -200,7 +212,6 @@ journey transparent_eyes_follow_a_window_moved_behind_them
 # else they are looked for beside the program's build.
 COLOUR_BEHIND=${GLINTER_COLOUR_BEHIND:-$(dirname "$GLINTER")/tests/colour_behind}
 PEL_WATCH=${GLINTER_PEL_SAMPLER:-$(dirname "$GLINTER")/tests/pel_sampler}
-server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
 # The left margin's pel, and the white of the right eye while the pupils look at (2, 90).
 readonly LEFT_MARGIN_PEL="$((EYES_X + 3)) $((EYES_Y + 35))"
 right_eye_white() { FX=460 FY=30 FW=140 FH=100; eye_samples 1 2 90 | awk '{ print $5, $6 }'; }
