@@ -107,6 +107,7 @@ BOOL UpdateEyes(HWND hwnd, HPS hps) {
     // The eyes may have just been hidden for a capture: the rest follows at the next tick.
     if (CaptureCycle(hwnd)) return TRUE;
     ComposeEyes(hwnd, hpsMemory);
+    ShowEyesAfterCapture(hwnd);
     DrawEyesImage(hwnd, hps);
     fDrew = TRUE;
   }

@@ -68,8 +68,8 @@ void WatchWindowsBelow(HWND hwnd) {
 }
 
 BOOL CaptureCycle(HWND hwnd) {
-  BOOL fRise = RiseAboveInForce();
   if (!fHiddenForCapture) {
+    BOOL fRise = RiseAboveInForce();
     if (!fFrameHidden || !(fRise || CopyInForce())) return FALSE;
     // With rise-above the eyes also leave their place in the z-order, to come back on top.
     WinSetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_HIDE | (fRise ? SWP_ZORDER : 0));
@@ -77,12 +77,22 @@ BOOL CaptureCycle(HWND hwnd) {
     return TRUE;
   }
 
-  // The second half runs whatever the options say by now: a window hidden for a capture must
-  // always come back.
-  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | (fRise ? SWP_ZORDER : 0));
-  fHiddenForCapture = FALSE;
+  // The eyes stay away until the image is composed: a window manager may frame a window shown
+  // again, and paint the frame where the window has not drawn yet.
   ListWindowsBelow(hwnd, ahwndBelow, arclBelow, CBELOWMAX, TRUE);
   return FALSE;
+}
+
+void ShowEyesAfterCapture(HWND hwnd) {
+  if (!fHiddenForCapture) return;
+  // Whatever the options say by now: a window hidden for a capture must always come back.
+  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | (RiseAboveInForce() ? SWP_ZORDER : 0));
+  fHiddenForCapture = FALSE;
+  // The image composed just now is copied whole to the window right afterwards: no paint is due,
+  // which would throw it away for another capture.
+  RECTL rcl;
+  WinQueryWindowRect(hwnd, &rcl);
+  WinValidateRect(hwnd, &rcl, TRUE);
 }
 
 void EndCaptureCycle(HWND hwnd) {
@@ -107,8 +117,7 @@ void DrawEyesBackground(HWND hwnd, HPS hps, const RECTL* prcl) {
     return;
   }
   if (fFrameHidden && CopyInForce()) {
-    // The window has just come back and has not painted itself: the screen at its place still
-    // shows what lies beneath it.
+    // The window is still away for the capture: the screen at its place shows what lies beneath.
     HPS hpsWindow = WinGetPS(hwnd);
     if (hpsWindow != NULLHANDLE) {
       POINTL aptl[3] = {{prcl->xLeft, prcl->yBottom}, {prcl->xRight, prcl->yTop}, {0, 0}};

@@ -2,8 +2,8 @@
 // is in force, the desktop colour otherwise; and everything that makes the copy be taken again.
 //
 // The copy is taken in a capture cycle of two ticks: the first hides the eyes window so that the
-// windows behind it repaint, the second shows it again and the image is composed at once, before
-// the window has painted itself, from what the screen shows at its place.
+// windows behind it repaint, the second composes the image from what the screen shows at its
+// place while the window is still away, and then shows it again.
 #pragma once
 
 #include "platform/types.h"
@@ -31,8 +31,12 @@ void ListWindowsBelow(HWND hwnd, HWND* ahwnd, RECTL* arcl, LONG cMax, BOOL fRegi
 void WatchWindowsBelow(HWND hwnd);
 
 // The capture cycle, run when the image is not valid. TRUE when it has just hidden the eyes
-// window: nothing more is drawn on this tick.
+// window: nothing more is drawn on this tick. FALSE otherwise; on the second tick the window is
+// still hidden, for the image to be composed before ShowEyesAfterCapture.
 BOOL CaptureCycle(HWND hwnd);
+
+// Ends the second tick of a capture cycle: the eyes window comes back (on top with rise-above).
+void ShowEyesAfterCapture(HWND hwnd);
 
 // The frame comes back: a cycle in its hidden half ends here, so the eyes show inside the frame.
 void EndCaptureCycle(HWND hwnd);

@@ -139,6 +139,21 @@ TEST_F(TransparencyTest, TransparentEyesShowWhatLiesBehindThemAndKeepTheirPlaceI
   EXPECT_TRUE(CaptureTicks(20).empty()) << "a window above is no change behind the eyes";
 }
 
+// A window manager that frames the eyes window paints its frame where the window shows as it
+// comes back, before the window has drawn anything: the copy is the screen while the eyes are away.
+TEST_F(TransparencyTest, TheCopyHoldsWhatLiesBehindRatherThanTheFrameOfTheEyesComingBack) {
+  constexpr std::uint32_t kFrame = 0xFF101010;
+  screen().setFrameColor(kFrame);
+  ForeignId below = screen().openForeign({0, 0, 640, 480}, kRed);
+  StartHidden({"-x"});
+  EXPECT_EQ(Corner(), kRed & 0xFFFFFF) << "the window behind, not the frame";
+
+  screen().moveForeign(below, {0, 0, 5, 5});
+  ASSERT_NE(TicksUntilCapture(7), 0) << "no capture within 7 ticks";
+  RunTicks(1);
+  EXPECT_EQ(Corner(), DesktopColour()) << "the desktop the window left, not the frame";
+}
+
 TEST_F(TransparencyTest, RiseAboveAloneFillsTheBackgroundAndRecordsNothing) {
   ForeignId below = screen().openForeign({0, 0, 640, 480}, kRed);
   Start({"-t", "-h"});

@@ -29,6 +29,7 @@
 #include "platform/host/x11/refresh_rates.h"
 #include "platform/host/x11/x11_host.h"
 #include "platform/window.h"
+#include "tests/x11/server_without_shape.h"
 
 namespace platform::host::x11 {
 namespace {
@@ -1903,6 +1904,39 @@ TEST_F(X11WindowManagerTimingTest, WindowHiddenBeforeTheWindowManagerTookItInSta
   // The user's pick is still reported.
   pick(w);
   EXPECT_TRUE(waitFor([&](const Event& e) { return e.kind == EventKind::Activated && e.surface == s; }));
+}
+
+// On a server without SHAPE a window hidden with its task-bar entry stays on the screen until the
+// window manager iconifies it (here held up): a read of the screen there is no copy of what lies
+// behind, until the window has gone.
+TEST_F(X11WindowManagerTimingTest, WithoutShapeAHiddenWindowStillOnTheScreenIsNotReadAsWhatLiesBehind) {
+  const ServerWithoutShape withoutShape;
+  startOpenbox();
+  if (HasFatalFailure() || IsSkipped()) return;
+  openHost();
+  const SurfaceId s = listedSurface("Glinter");
+  host_->setVisible(s, true);
+  ASSERT_TRUE(waitFor(EventKind::Exposed));
+  const PixelBuffer b = host_->pixels(s);
+  Fill(b, 0, 0, 60, 40, 0xFF00FF00);
+  host_->present(s, {0, 0, 60, 40});
+  settle();
+  const Window w = ourWindow("Glinter");
+  ASSERT_NE(w, None);
+  std::vector<std::uint32_t> out(60 * 40);
+  const PixelBuffer read{out.data(), 60, 40, 60 * 4};
+
+  wm_->signal(SIGSTOP);
+  host_->setVisible(s, false);
+  backToTheQueue();
+  ASSERT_EQ(attributesOf(w).map_state, IsViewable) << "taken off the screen with the window manager held up";
+  EXPECT_FALSE(host_->readScreen({100, 200, 60, 40}, read)) << "read as what lies behind: " << std::hex << At(read, 5, 5);
+  EXPECT_TRUE(host_->readScreen({200, 200, 60, 40}, read)) << "beside it";
+
+  for (const Event& e : afterAStopOf(200)) EXPECT_NE(e.kind, EventKind::Restored);
+  eventsUntil([&] { return iconic(w); });
+  ASSERT_TRUE(iconic(w));
+  EXPECT_TRUE(host_->readScreen({100, 200, 60, 40}, read)) << "gone to the task bar";
 }
 
 // A window shown minimized is taken in iconic, with its task-bar entry, and a pick there restores

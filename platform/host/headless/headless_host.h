@@ -143,6 +143,10 @@ class HeadlessHost : public Host {
   bool watchingPointerMotion() const { return watchingMotion_; }
   SurfaceId surfaceAt(POINTL screenPoint) const;
   void setDesktopColor(std::uint32_t argb) { desktop_ = argb; }
+  // A window manager that puts each of our shown surfaces in a frame of this colour (as X ones
+  // that reparent do): where a surface has shown nothing since it was shown, the frame shows
+  // rather than what lies behind.
+  void setFrameColor(std::uint32_t argb) { frame_ = argb; }
   // The resolution the desktop asks text to be drawn at (96 unless set): taken when the layer
   // starts; a change is reported as X11's change of Xft.dpi is.
   void setDesktopDpi(double dpi);
@@ -178,6 +182,8 @@ class HeadlessHost : public Host {
   void paint(std::vector<std::uint32_t>& screen, const Window& w) const;
   // What shows of one of our surfaces: what was presented, within its outline.
   Region shown(const Window& w) const;
+  // Where the window manager's frame of one of our surfaces lies: all of it, within its outline.
+  Region framed(const Window& w) const;
 
   SIZEL screen_;
   std::vector<Rect> monitors_;   // empty: the whole screen
@@ -197,6 +203,7 @@ class HeadlessHost : public Host {
   std::int64_t now_ = 0;
   ULONG wallBase_ = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::uint32_t desktop_ = 0xFF3A6EA5;
+  std::optional<std::uint32_t> frame_;  // none: our surfaces have no frame behind them
 };
 
 }  // namespace platform::host::headless

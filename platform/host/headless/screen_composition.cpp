@@ -18,6 +18,12 @@ void HeadlessHost::paint(std::vector<std::uint32_t>& screen, const Window& w) co
       for (LONG x = w.rect.x; x < w.rect.x + w.rect.cx; ++x) put(x, y, w.colour);
     return;
   }
+  if (frame_) {
+    const Region frame = framed(w);
+    for (const RECTL& r : frame.rects())
+      for (LONG sy = r.yBottom; sy < r.yTop; ++sy)
+        for (LONG sx = r.xLeft; sx < r.xRight; ++sx) put(w.rect.x + sx, w.rect.y + sy, *frame_);
+  }
   const Region region = shown(w);
   for (const RECTL& r : region.rects())
     for (LONG sy = r.yBottom; sy < r.yTop; ++sy)
@@ -27,10 +33,16 @@ void HeadlessHost::paint(std::vector<std::uint32_t>& screen, const Window& w) co
 
 Region HeadlessHost::shown(const Window& w) const {
   Region region = w.presented;
-  if (!w.state.outline.empty()) {
-    Region outline;
-    for (const Rect& r : w.state.outline) outline.add(RECTL{r.x, r.y, r.x + r.cx, r.y + r.cy});
-    region.intersect(outline);
+  if (!w.state.outline.empty()) region.intersect(framed(w));
+  return region;
+}
+
+Region HeadlessHost::framed(const Window& w) const {
+  Region region;
+  if (w.state.outline.empty()) {
+    region.add(RECTL{0, 0, w.rect.cx, w.rect.cy});
+  } else {
+    for (const Rect& r : w.state.outline) region.add(RECTL{r.x, r.y, r.x + r.cx, r.y + r.cy});
   }
   return region;
 }
@@ -55,6 +67,10 @@ std::uint32_t HeadlessHost::screenPixel(LONG x, LONG y) const {
     for (const RECTL& r : region.rects())
       if (sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop)
         return w.pixels[static_cast<size_t>((w.rect.cy - 1 - sy) * w.rect.cx + sx)];
+    if (!frame_) continue;
+    const Region frame = framed(w);
+    for (const RECTL& r : frame.rects())
+      if (sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop) return *frame_;
   }
   return desktop_;
 }

@@ -259,6 +259,11 @@ class Surface {
   bool repaintsFromPixels() const { return !listed_; }
   // Pels have been shown since the window was made or sized.
   bool presented() const { return presented_; }
+  // Hidden by the program and still on the screen: the window manager has yet to iconify it, and
+  // the server cannot shape it away meanwhile.
+  bool hiddenButShown() const {
+    return !wantVisible_ && mapped_ && life_ != Life::Withdrawn && life_ != Life::ShapedAway && !outOfSight_;
+  }
 
  private:
   // The window manager has mapped the window, or shown it again while it kept it mapped.

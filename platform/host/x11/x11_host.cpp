@@ -517,7 +517,7 @@ class X11Host final : public Host {
 
   // One read of the place, waiting a little while it still shows our own hidden window.
   bool readScreenOnce(const Rect& screenRect, const PixelBuffer& out) {
-    if (lost() || !ReadScreen(*connection_, screenRect, out)) return false;
+    if (lost() || hiddenSurfaceShowsAt(screenRect) || !ReadScreen(*connection_, screenRect, out)) return false;
     // Under a compositing manager the screen is drawn by another client, some time after a
     // window went: while our hidden window still shows there, wait a little for the screen
     // behind it. One that never draws it (a compositor that ignores shapes) reads as nothing.
@@ -552,6 +552,19 @@ class X11Host final : public Host {
       return x.foreign == y.foreign && x.rect.x == y.rect.x && x.rect.y == y.rect.y && x.rect.cx == y.rect.cx &&
              x.rect.cy == y.rect.cy;
     });
+  }
+
+  // One of our windows, hidden but still on the screen, lies over some of the place: a copy of it
+  // would hold the window rather than what lies behind.
+  bool hiddenSurfaceShowsAt(const Rect& place) {
+    for (const auto& [window, id] : surfaces_.windows()) {
+      const Surface* s = surfaces_.find(id);
+      if (!s || !s->hiddenButShown()) continue;
+      const Rect& r = s->rect();
+      if (r.x < place.x + place.cx && place.x < r.x + r.cx && r.y < place.y + place.cy && place.y < r.y + r.cy)
+        return true;
+    }
+    return false;
   }
 
   // Does the read show, pel for pel, the last pels of a hidden surface of ours at that place?

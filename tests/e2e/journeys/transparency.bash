@@ -7,8 +7,6 @@
 # edges: these pels show the background of the eyes.
 readonly EYES_X=464 EYES_Y=56 EYES_W=132 EYES_H=70
 readonly MARGIN_PELS="$((EYES_X + 3)) $((EYES_Y + 35)) $((EYES_X + EYES_W - 4)) $((EYES_Y + 35))"
-# A pel far from every window of these journeys: the desktop.
-readonly DESKTOP_PEL="620 460"
 readonly BEHIND_COLOUR=FF0000
 
 COMPOSITOR_PID=
@@ -59,6 +57,18 @@ start_hidden() {
   wait_until hidden_eyes_look_at 2 90 || { note "the hidden eyes did not show; last seen: $EYES_SEEN"; return 1; }
 }
 
+# What the desktop shows at the margins' pels with no window there, "left right": a window manager
+# may draw a desktop of more than one colour (Mutter's is shaded). Measured at the start of a
+# journey, once two screenshots a moment apart agree (the last journey's windows gone).
+DESKTOP_AT_MARGINS=
+measure_desktop_at_margins() {
+  local first
+  # shellcheck disable=SC2086
+  wait_until eval 'shoot && first=$(pels $MARGIN_PELS) && sleep 0.2 && shoot && [ "$(pels $MARGIN_PELS)" = "$first" ]' \
+    || { note "the desktop at the margins did not keep still: $first, then $(pels $MARGIN_PELS)"; return 1; }
+  DESKTOP_AT_MARGINS=$first
+}
+
 # The margins of the eyes show the given colour (the desktop's when none is given).
 MARGINS_SEEN=
 margins_show() {
@@ -68,12 +78,16 @@ margins_show() {
 
 # margins_show on the last screenshot.
 margins_shown() {
-  local want=${1:-} colours
+  local colours desktop
   # shellcheck disable=SC2086
-  read -r -a colours <<<"$(pels $MARGIN_PELS $DESKTOP_PEL)"
-  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, desktop ${colours[2]}"
-  [ -n "$want" ] || want=${colours[2]}
-  [ "${colours[0]}" = "$want" ] && [ "${colours[1]}" = "$want" ]
+  read -r -a colours <<<"$(pels $MARGIN_PELS)"
+  read -r -a desktop <<<"$DESKTOP_AT_MARGINS"
+  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, the desktop there ${desktop[*]}"
+  if [ -n "${1:-}" ]; then
+    [ "${colours[0]}" = "$1" ] && [ "${colours[1]}" = "$1" ]
+  else
+    [ "${colours[0]}" = "${desktop[0]}" ] && [ "${colours[1]}" = "${desktop[1]}" ]
+  fi
 }
 
 # Polls a condition until it holds, for at most the given seconds (fractions allowed); it counts
@@ -92,12 +106,23 @@ wait_within() {
 }
 
 client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
+# The window manager's list, less the hidden eyes where the server cannot shape windows: there a
+# capture can only take them off the screen by withdrawing them, and maps them again.
+clients_but_capturing_eyes() {
+  if server_shapes; then
+    client_list
+  else
+    client_list | sed -E "s/,? *$(printf '0x%x' "$EYES_WIN")\b//"
+  fi
+}
 hidden_frame_put_away() { frame_unmapped || xprop -id "$GLINTER_WIN" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null; }
 
 # With switch X the eyes float on a copy of the window behind them, and when that window moves
 # away the copy is taken again. The captures leave the window manager's list and the focus alone.
 transparent_eyes_show_what_lies_behind() {
+  measure_desktop_at_margins || return 1
   open_other e2e-behind "$BEHIND_COLOUR" 400x300+240+0 || return 1
   start_hidden -x || return 1
   wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
@@ -105,8 +130,9 @@ transparent_eyes_show_what_lies_behind() {
   # the hidden frame off the screen (a compositing one is asked to a moment after the frame came).
   wait_until eval 'hidden_frame_put_away && ! active_window | grep -qi "$(printf "0x%x" "$GLINTER_WIN")"' \
     || { note "the window manager kept the hidden frame or its focus: $(xprop -id "$GLINTER_WIN" WM_STATE 2>&1 | tr '\n' ' '), $(active_window)"; return 1; }
+  wait_until find_hidden_eyes || { note "no eyes window at ($EYES_X, $EYES_Y) ${EYES_W}x$EYES_H"; return 1; }
   local clients active
-  clients=$(client_list)
+  clients=$(clients_but_capturing_eyes)
   active=$(active_window)
 
   xdotool windowmove "$OTHER_WIN" 0 250
@@ -114,7 +140,8 @@ transparent_eyes_show_what_lies_behind() {
   # where they were) is not taken for the eyes' copy of it.
   wait_within 2.5 eval 'hidden_eyes_look_at 2 90 && margins_shown' \
     || { note "2.5 s after the window behind moved away: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
-  [ "$(client_list)" = "$clients" ] || { note "the window manager's list changed: $(client_list), was $clients"; return 1; }
+  [ "$(clients_but_capturing_eyes)" = "$clients" ] \
+    || { note "the window manager's list changed: $(clients_but_capturing_eyes), was $clients"; return 1; }
   [ "$(active_window)" = "$active" ] || { note "the focus moved: $(active_window), was $active"; return 1; }
 }
 
@@ -172,23 +199,46 @@ rising_eyes_climb_over_a_window_raised_again() {
 }
 
 # With switch X, the one window behind the hidden eyes moves 40 pels and still lies under them:
-# within 3 s the eyes show it where it lies now.
+# within 3 s the eyes show it where it lies now, their margins as the screen shows them once the
+# eyes have gone: the window's colour at the right, and at the left the desktop (shaded by the
+# window's shadow, under Mutter).
+# Two colours RRGGBB differ by at most 2 in each channel: a compositing window manager that draws
+# with OpenGL (Mutter) may round a blend over the desktop one way with the eyes there and the
+# other way without them.
+colours_near() {
+  local i a b
+  for i in 0 2 4; do
+    a=$((16#${1:$i:2})) b=$((16#${2:$i:2}))
+    [ $((a > b ? a - b : b - a)) -le 2 ] || return 1
+  done
+}
+
 right_margin_only_shows() {
   local colours
   # shellcheck disable=SC2086
-  read -r -a colours <<<"$(pels $MARGIN_PELS $DESKTOP_PEL)"
-  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}, desktop ${colours[2]}"
-  [ "${colours[0]}" = "${colours[2]}" ] && [ "${colours[1]}" = "$BEHIND_COLOUR" ]
+  read -r -a colours <<<"$(pels $MARGIN_PELS)"
+  MARGINS_SEEN="margins ${colours[0]} ${colours[1]}"
+  [ "${colours[0]}" != "$BEHIND_COLOUR" ] && [ "${colours[1]}" = "$BEHIND_COLOUR" ]
 }
 
 transparent_eyes_follow_a_window_moved_behind_them() {
-  open_other e2e-behind "$BEHIND_COLOUR" 300x300+445+0 || return 1
+  # On the screen before and after the move: a window manager keeps a window on the screen
+  # (Mutter), and one reaching past its edge would not be where it was put.
+  open_other e2e-behind "$BEHIND_COLOUR" 150x300+445+0 || return 1
   start_hidden -x || return 1
   wait_until margins_show "$BEHIND_COLOUR" || { note "the eyes' margins do not show the window behind: $MARGINS_SEEN"; return 1; }
   read_window "$OTHER_WIN" || return 1
+  local was="$DX $DY ${DW}x$DH"
   xdotool windowmove "$OTHER_WIN" $((DX + 40)) "$DY"
   wait_within 3 eval 'hidden_eyes_look_at 2 90 && right_margin_only_shows' \
-    || { note "3 s after the window behind moved 40 pels: $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+    || { read_window "$OTHER_WIN"; note "3 s after the window behind at $was moved 40 pels (to $DX $DY ${DW}x$DH): $MARGINS_SEEN; $EYES_SEEN"; return 1; }
+  local with=$MARGINS_SEEN left now
+  # shellcheck disable=SC2086
+  read -r left _ <<<"$(pels $MARGIN_PELS)"
+  stop_glinter
+  # shellcheck disable=SC2086
+  wait_until eval 'shoot && read -r -a now <<<"$(pels $MARGIN_PELS)" && colours_near "${now[0]}" "$left" && [ "${now[1]}" = "$BEHIND_COLOUR" ]' \
+    || { note "the eyes' $with; without them the screen shows ${now[*]} there"; return 1; }
 }
 
 journey rising_eyes_climb_over_a_window_raised_again
@@ -200,7 +250,6 @@ journey transparent_eyes_follow_a_window_moved_behind_them
 # else they are looked for beside the program's build.
 COLOUR_BEHIND=${GLINTER_COLOUR_BEHIND:-$(dirname "$GLINTER")/tests/colour_behind}
 PEL_WATCH=${GLINTER_PEL_SAMPLER:-$(dirname "$GLINTER")/tests/pel_sampler}
-server_shapes() { [ -z "${GLINTER_E2E_NO_SHAPE:-}" ] && grep -q '^ *SHAPE' <<<"$(xdpyinfo -queryExtensions 2>/dev/null)"; }
 # The left margin's pel, and the white of the right eye while the pupils look at (2, 90).
 readonly LEFT_MARGIN_PEL="$((EYES_X + 3)) $((EYES_Y + 35))"
 right_eye_white() { FX=460 FY=30 FW=140 FH=100; eye_samples 1 2 90 | awk '{ print $5, $6 }'; }
@@ -210,6 +259,7 @@ right_eye_white() { FX=460 FY=30 FW=140 FH=100; eye_samples 1 2 90 | awk '{ prin
 # on an eye then shows the frame, another hides it again over what lies behind.
 transparent_eyes_show_changes_behind_them_live() {
   [ -x "$COLOUR_BEHIND" ] || { note "no colour changer at $COLOUR_BEHIND"; return 1; }
+  measure_desktop_at_margins || return 1
   local fifo="$WORK/colours.go" log="$WORK/colours.log" go changer
   rm -f "$fifo"
   mkfifo "$fifo"
