@@ -303,6 +303,10 @@ transparent_eyes_show_changes_behind_them_live() {
 # 5 s: the white of the right eye never leaves the screen (no copy takes the eyes away).
 transparent_eyes_stay_while_windows_come_and_go() {
   [ -x "$PEL_WATCH" ] || { note "no pel sampler at $PEL_WATCH"; return 1; }
+  # The options as on a first start but with no timed blink: the lids, every 30 s, would cover
+  # the white watched.
+  mkdir -p "$(profile_dir)"
+  printf '[Glinter]\nOptions=00000000000000000000000000\n' >"$(profile_file)"
   start_hidden -x || return 1
   local white watch="$WORK/white.log" sampler
   white=$(right_eye_white)
